@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The player-visible texts in the current locale, markup unconverted. A missing entry is the empty text.
+namespace Torv::App::TextTable {
+
+std::string GetUIText(std::string_view key);
+std::string GetFacilityName(std::string_view key);
+/// By the ID of a facility-level row.
+std::string GetFacilityDescription(std::string_view key);
+std::string GetItemName(std::string_view key);
+std::string GetItemDescription(std::string_view key);
+std::string GetSpecialName(std::string_view key);
+std::string GetSpecialDescription(std::string_view key);
+std::string GetCommentaryText(std::string_view key);
+std::string GetGroundName(std::string_view key);
+std::string GetGroundDescription(std::string_view key);
+std::string GetDialogueText(std::string_view key);
+
+} // namespace Torv::App::TextTable
