@@ -12,11 +12,11 @@ void PayCoins(int value) {
     PlayData& play = *PlayData::Instance();
     play.Money += value;
     if (!play.StageRecordList.empty())
-        play.StageRecordList.back().stageMoney += value;
+        play.StageRecordList.back()->stageMoney += value;
     play.PlayRecordData.totalMoney += value;
 }
 
-void AddToRecord(std::array<int, 3>& counts, ResourceType type, int count) {
+void AddToRecord(ResourceCounts& counts, ResourceType type, int count) {
     int& entry = counts[static_cast<std::size_t>(type)];
     entry = SaturatingAdd(entry, count);
 }
@@ -67,12 +67,7 @@ void GetResourceFacility(LandTile* tile, ResourceType type, int count, GameLogic
     PublishResource(*tile, type, count, context);
 }
 
-std::uint64_t NewTemporarilyStateID() {
-    static std::uint64_t s_lastID = 0;
-    return ++s_lastID;
-}
-
-void SubmitUpdateCharacterTemporarilyState(std::uint64_t id, CharacterBase* chara, AbilityEffectType type, int value,
+void SubmitUpdateCharacterTemporarilyState(TemporaryStateID id, CharacterBase* chara, AbilityEffectType type, int value,
                                            bool isShow, GameLogicContext& context) {
     using enum AbilityEffectType;
     using enum CharacterTemporarilyStateType;
@@ -82,8 +77,9 @@ void SubmitUpdateCharacterTemporarilyState(std::uint64_t id, CharacterBase* char
         SubmitUpdateCharacterTemporarilyState(id, chara, value > 0 ? Skill_Up : Skill_Down, value, isShow, context);
 }
 
-void SubmitUpdateCharacterTemporarilyState(std::uint64_t id, CharacterBase* chara, CharacterTemporarilyStateType type,
-                                           int value, bool isShow, GameLogicContext& context) {
+void SubmitUpdateCharacterTemporarilyState(TemporaryStateID id, CharacterBase* chara,
+                                           CharacterTemporarilyStateType type, int value, bool isShow,
+                                           GameLogicContext& context) {
     // A removed worker has no index, and no view to show the state on.
     if (!chara || chara->IsDestroyed() || value == 0)
         return;

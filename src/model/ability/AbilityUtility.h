@@ -3,8 +3,6 @@
 #include "core/settings/AbilitySetting.h"
 #include "model/GameLogicContext.h"
 
-#include <cstdint>
-
 namespace Torv::App::InGame::Model::AbilityUtility {
 
 /// Pays money, a resource or tokens as the effect type says; nothing for any other effect. Publishes no item report.
@@ -14,13 +12,11 @@ void ExcuteItemAbility(AbilityEffectType effectType, int value, GameLogicContext
 bool UseResourceFacility(LandTile* tile, ResourceType type, int count, GameLogicContext& context);
 void GetResourceFacility(LandTile* tile, ResourceType type, int count, GameLogicContext& context);
 
-/// A never-reused name for one temporary state of a worker, sent once to show it and once to hide it.
-std::uint64_t NewTemporarilyStateID();
-
 /// Reports a temporary speed or skill change; nothing for other effects, a null worker or a value of 0.
-void SubmitUpdateCharacterTemporarilyState(std::uint64_t id, CharacterBase* chara, AbilityEffectType type, int value,
+void SubmitUpdateCharacterTemporarilyState(TemporaryStateID id, CharacterBase* chara, AbilityEffectType type, int value,
                                            bool isShow, GameLogicContext& context);
-void SubmitUpdateCharacterTemporarilyState(std::uint64_t id, CharacterBase* chara, CharacterTemporarilyStateType type,
-                                           int value, bool isShow, GameLogicContext& context);
+void SubmitUpdateCharacterTemporarilyState(TemporaryStateID id, CharacterBase* chara,
+                                           CharacterTemporarilyStateType type, int value, bool isShow,
+                                           GameLogicContext& context);
 
 } // namespace Torv::App::InGame::Model::AbilityUtility

@@ -1,5 +1,6 @@
 #include "model/board/CharacterBase.h"
 
+#include "core/common/RandomExtensions.h"
 #include "core/settings/GameSetting.h"
 #include "core/settings/TileSetting.h"
 #include "model/ability/AbilityExtensions.h"
@@ -127,7 +128,7 @@ void CharacterBase::RegisterRewardUpAbility(AbilityBase* ability, int value) {
     if (std::ranges::any_of(m_activeRewardUPAbilityList,
                             [&](const auto& entry) { return entry.OwnerAbility == owner; }))
         return;
-    m_activeRewardUPAbilityList.push_back({AbilityUtility::NewTemporarilyStateID(), owner, value});
+    m_activeRewardUPAbilityList.push_back({NewTemporaryStateID(), owner, value});
     ShowRewardUp(m_activeRewardUPAbilityList.back(), true);
     Log::Info("Test");
 }
@@ -194,7 +195,7 @@ void CharacterBase::Publish(CharacterUpdateType type, Vec2Int endPosition, float
 }
 
 LandTile& CharacterBase::CurrentTile() const {
-    return *m_context->Tiles[m_position];
+    return *m_context->Tiles.At(m_position);
 }
 
 Vec2Int CharacterBase::CalcNextTilePos() {

@@ -7,8 +7,6 @@
 #include "model/board/IWorker.h"
 #include "model/board/NextMoveDirection.h"
 
-#include <cstdint>
-
 namespace Torv::App::InGame::Model {
 
 /// A worker who walks the board one tile at a time and works in the facilities on its way.
@@ -19,7 +17,7 @@ class CharacterBase : public Entity,
 public:
     /// A raise of the next payout of the facility the worker works in.
     struct RewardUpAbilityData {
-        std::uint64_t ID = 0;
+        TemporaryStateID ID = 0;
         Handle<AbilityBase> OwnerAbility;
         /// In percent: 150 raises the payout by half.
         int Value = 0;

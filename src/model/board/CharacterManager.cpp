@@ -1,5 +1,6 @@
 #include "model/board/CharacterManager.h"
 
+#include "core/run/PlayData.h"
 #include "model/Retire.h"
 
 namespace Torv::App::InGame::Model {

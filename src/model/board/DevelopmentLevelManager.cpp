@@ -1,5 +1,6 @@
 #include "model/board/DevelopmentLevelManager.h"
 
+#include "core/run/PlayData.h"
 #include "model/GameLogicContext.h"
 #include "model/Retire.h"
 #include "model/ability/IAbilityBuilder.h"
@@ -14,7 +15,7 @@ const DevelopmentLevelSetting::DevelopmentLevelData* FindTownRow(int level) {
 } // namespace
 
 std::string DevelopmentLevelAbilityBase::IconAddress() const {
-    return DevelopmentLevelSetting::Instance()->GetSpriteAddress(*m_developmentLevelData);
+    return DevelopmentLevelSetting::GetSpriteAddress(*m_developmentLevelData);
 }
 
 void DevelopmentLevelManager::Clear() {

@@ -1,5 +1,6 @@
 #include "model/board/FacilityBase.h"
 
+#include "core/common/BigIntegerExtensions.h"
 #include "model/ability/AbilityExtensions.h"
 #include "model/board/CharacterBase.h"
 #include "model/board/LandTile.h"
@@ -52,7 +53,7 @@ void FacilityBase::RemoveInfluenceAbility(AbilityBase* ability) {
 }
 
 std::string FacilityBase::IconAddress() const {
-    return FacilitySetting::Instance()->GetSpriteAddress(*m_facilityData);
+    return FacilitySetting::GetSpriteAddress(*m_facilityData);
 }
 
 BigInteger FacilityBase::GetWorkReward(const BigInteger& baseReward, const WorkerList* workers) {
@@ -139,7 +140,7 @@ void FacilityBase::AddTotalReward(const BigInteger& reward) {
 
     PlayData& play = *PlayData::Instance();
     if (!play.StageRecordList.empty())
-        play.StageRecordList.back().stageMoney += reward;
+        play.StageRecordList.back()->stageMoney += reward;
     play.PlayRecordData.totalMoney += reward;
     play.PlayRecordData.totalWorkCount = SaturatingAdd(play.PlayRecordData.totalWorkCount, 1);
     PublishRanking(reward);
@@ -201,11 +202,7 @@ std::vector<AbilityGeneratSourceData>
 FacilityBase::GetAbilityGeneratSourceList(const std::vector<AbilityBase*>& abilities) {
     std::vector<AbilityGeneratSourceData> sources;
     const auto addOnce = [&sources](const AbilityGeneratSourceData& source) {
-        const bool isListed = std::ranges::any_of(sources, [&source](const auto& other) {
-            return other.IsFacility == source.IsFacility && other.TileIndex == source.TileIndex &&
-                   other.ItemIndex == source.ItemIndex;
-        });
-        if (!isListed)
+        if (std::ranges::find(sources, source) == sources.end())
             sources.push_back(source);
     };
     for (AbilityBase* ability : abilities) {

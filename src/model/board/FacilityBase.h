@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/run/PlayData.h"
 #include "core/settings/FacilityLevelSetting.h"
 #include "core/settings/FacilitySetting.h"
 #include "model/GameLogicContext.h"

@@ -3,7 +3,7 @@
 namespace Torv::App::InGame::Model {
 
 std::string GroundBase::IconAddress() const {
-    return GroundSetting::Instance()->GetSpriteAddress(*m_groundData);
+    return GroundSetting::GetSpriteAddress(*m_groundData);
 }
 
 std::unique_ptr<GroundBase> GroundBuilder::CreateGround(const std::string& id) {

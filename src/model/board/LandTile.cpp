@@ -121,7 +121,7 @@ int LandTile::Displace(bool isChangeFacility) {
 FacilityBase* LandTile::Install(std::unique_ptr<FacilityBase> facility, int displacedDevelopment) {
     FacilityBase& placed = *facility;
     if (auto& stages = PlayData::Instance()->StageRecordList; !stages.empty())
-        stages.back().faciityRecordList.push_back(placed.StageRecord);
+        stages.back()->faciityRecordList.push_back(placed.StageRecord);
     m_isFacilityCounted = false;
     Land(std::move(facility));
     CountDevelopment(placed, displacedDevelopment);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/save/InterruptionData.h"
 #include "engine/runtime/Geometry.h"
 #include "engine/runtime/Task.h"
 #include "model/Retire.h"

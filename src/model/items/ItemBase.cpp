@@ -10,7 +10,7 @@ void ItemBase::Setup(const ItemSetting::ItemData& itemData, int index) {
 }
 
 std::string ItemBase::IconAddress() const {
-    return ItemSetting::Instance()->GetSpriteAddress(*m_itemData);
+    return ItemSetting::GetSpriteAddress(*m_itemData);
 }
 
 std::optional<int> ItemBase::FindApplyCount(const FacilityBase* facility) const {

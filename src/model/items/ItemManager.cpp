@@ -37,7 +37,7 @@ ItemBase* ItemManager::SetupContinueItem(const ItemInterruptionData& data) {
     item->PermanentAbilityCount = data.permanentAbilityCount;
     item->PermanentAbilityCount2 = data.permanentAbilityCount2;
     for (const auto& applied : data.ApplyFacilityList) {
-        const LandTile* tile = m_context->Tiles.Find({applied.posX, applied.posY});
+        const LandTile* tile = m_context->Tiles.At(applied.posX, applied.posY);
         if (tile && tile->Facility())
             item->SetApplyCount(tile->Facility(), applied.count);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/save/InterruptionData.h"
 #include "model/GameLogicContext.h"
 #include "model/items/ItemBase.h"
 
