@@ -20,6 +20,7 @@ struct SceneManager::Placed {
     Node* node = nullptr;
     DrawList::State state;
     int order = 0;
+    std::size_t treeIndex = 0;
     bool receivesPointer = true;
 };
 
@@ -135,6 +136,7 @@ std::vector<SceneManager::Placed> SceneManager::InDrawOrder() const {
         if (!node.IsActive())
             return;
         placed.node = &node;
+        placed.treeIndex = all.size();
         placed.state.transform = placed.state.transform * node.LocalTransform();
         placed.state.opacity *= node.Opacity();
         placed.receivesPointer &= node.ReceivesPointer();
@@ -151,7 +153,7 @@ std::vector<SceneManager::Placed> SceneManager::InDrawOrder() const {
     };
     for (Node* root : Roots())
         visit(visit, *root, Placed{});
-    std::stable_sort(all.begin(), all.end(), [](const Placed& a, const Placed& b) { return a.order < b.order; });
+    std::ranges::sort(all, {}, [](const Placed& placed) { return std::pair(placed.order, placed.treeIndex); });
     return all;
 }
 
