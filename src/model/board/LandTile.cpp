@@ -294,6 +294,7 @@ FacilityStatus LandTile::FacilityPlaceTest(const std::string& facilityID) {
         old->SetAbilityActiveAll(false);
     if (level > 1)
         preview.CopyAbilityState(*old);
+    m_isPreviewing = true;
     CreateAbilities(preview, true);
     m_createFacilitAbilitySubject.OnNext(&preview);
     m_addNewFacilityCheckSubject.OnNext(&preview);
@@ -301,6 +302,7 @@ FacilityStatus LandTile::FacilityPlaceTest(const std::string& facilityID) {
     FacilityStatus status = preview.GetFacilityStatus();
 
     preview.Clear();
+    m_isPreviewing = false;
     Retire(std::exchange(m_facility, std::move(old)));
     if (m_facility)
         m_facility->SetAbilityActiveAll(true);

@@ -36,6 +36,10 @@ public:
     GroundBase* Ground() const { return m_ground.get(); }
     FacilityBase* Facility() const { return m_facility.get(); }
     bool IsFacilitySettingUp() const { return m_isFacilitySettingUp; }
+    /// The facility's removal is being announced; it is still on the tile.
+    bool IsFacilityLeaving() const { return m_facility && m_facility.get() == m_leavingFacility; }
+    /// The facility is the throw-away one of a placement preview.
+    bool IsPreviewing() const { return m_isPreviewing; }
     bool IsWorking() const { return m_isWorking; }
 
     // Placement
@@ -179,6 +183,7 @@ private:
     bool m_isCoolTime = false;
     float m_workTimer = 0.0f;
     bool m_isFacilitySettingUp = false;
+    bool m_isPreviewing = false;
     bool m_isReleasingWorkers = false;
     /// Whether the facility's points are in the run's development level. They are not while it arrives or leaves.
     bool m_isFacilityCounted = false;
