@@ -95,9 +95,7 @@ void AddManifests(Sprites& sprites, const fs::path& art, TTF_Font* font) {
     for (const auto& entry : fs::directory_iterator(art)) {
         if (entry.path().extension() != ".csv")
             continue;
-        const auto rows = ParseCsv(ReadText(entry.path()));
-        for (std::size_t i = 1; i < rows.size(); ++i) {
-            const auto& row = rows[i];
+        for (const auto& [number, row] : CsvTable::Load(entry.path()).Rows) {
             Add(sprites, row.at(0),
                 [&] { return Compose(ReadText(art / "shapes" / (row.at(1) + ".svg")), row.at(2), row.at(3), font); });
         }
