@@ -13,8 +13,8 @@ namespace Torv {
 
 enum class Locale { Japanese, English, SimplifiedChinese, TraditionalChinese };
 
-inline constexpr std::array AllLocales{Locale::Japanese, Locale::English, Locale::SimplifiedChinese,
-                                       Locale::TraditionalChinese};
+inline constexpr std::array k_locales{Locale::Japanese, Locale::English, Locale::SimplifiedChinese,
+                                      Locale::TraditionalChinese};
 
 /// "ja", "en", "zh-CN" or "zh-TW".
 std::string_view LocaleCode(Locale locale);

@@ -6,8 +6,8 @@
 namespace Torv {
 namespace {
 
-constexpr char32_t Replacement = 0xFFFD;
-constexpr char32_t ObjectMark = 0xFFFC;
+constexpr char32_t k_replacement = 0xFFFD;
+constexpr char32_t k_objectMark = 0xFFFC;
 
 char32_t TakeCharacter(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());
@@ -15,18 +15,18 @@ char32_t TakeCharacter(std::string_view& text) {
     if (lead < 0x80)
         return lead;
     if (lead < 0xC2 || lead > 0xF4)
-        return Replacement;
+        return k_replacement;
     const int tail = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
     char32_t code = lead & (0x3F >> tail);
     for (int i = 0; i < tail; ++i) {
         if (text.empty() || (text.front() & 0xC0) != 0x80)
-            return Replacement;
+            return k_replacement;
         code = code << 6 | (text.front() & 0x3F);
         text.remove_prefix(1);
     }
     constexpr char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
     const bool valid = code >= smallest[tail] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
-    return valid ? code : Replacement;
+    return valid ? code : k_replacement;
 }
 
 void AppendUtf8(std::string& text, char32_t code) {
@@ -98,7 +98,7 @@ private:
         } else if (tag == "/link" && m_link >= 0) {
             m_link = -1;
         } else if (const auto sprite = ValueOf(tag, "sprite name=")) {
-            Append(ObjectMark, static_cast<int>(m_text.sprites.size()));
+            Append(k_objectMark, static_cast<int>(m_text.sprites.size()));
             m_text.sprites.emplace_back(*sprite);
         } else if (tag == "br") {
             Append('\n');

@@ -9,7 +9,7 @@ namespace Torv {
 namespace {
 
 /// Boxes sized from a measured text must not wrap it over a rounding error.
-constexpr float Tolerance = 0.05f;
+constexpr float k_tolerance = 0.05f;
 
 struct Line {
     int begin = 0;
@@ -36,7 +36,7 @@ public:
             const bool sprite = character.sprite >= 0;
             // An icon breaks like a letter, so that it stays with the amount written against it.
             codes.push_back(sprite ? U'a' : character.code);
-            m_advances.push_back(sprite                   ? TextLayout::SpriteSize
+            m_advances.push_back(sprite                   ? TextLayout::k_spriteSize
                                  : character.code == '\n' ? 0
                                                           : font.Advance(character.code));
         }
@@ -97,14 +97,14 @@ TextLayout TextLayout::Build(const RichText& text, Font& font, const TextFormat&
     TextLayout layout;
     Lines broken;
     for (layout.fontSize = format.size;; layout.fontSize = std::max(smallest, layout.fontSize - 1)) {
-        broken = breaker.Break(format.wrap ? (box.x + Tolerance) / layout.fontSize : Unbounded);
+        broken = breaker.Break(format.wrap ? (box.x + k_tolerance) / layout.fontSize : k_unbounded);
         layout.lineCount = static_cast<int>(broken.lines.size());
         layout.lineHeight = format.lineHeight * layout.fontSize;
         layout.extent = {broken.widest * layout.fontSize, static_cast<float>(layout.lineCount) * layout.lineHeight};
         // The gap above the first line and below the last holds no ink and may leave the box.
         const float inkHeight = layout.extent.y - (layout.lineHeight - layout.fontSize);
         layout.overflows =
-            layout.lineCount > 0 && (layout.extent.x > box.x + 2 * Tolerance || inkHeight > box.y + Tolerance);
+            layout.lineCount > 0 && (layout.extent.x > box.x + 2 * k_tolerance || inkHeight > box.y + k_tolerance);
         if ((!layout.overflows && !broken.cutsWord) || !(layout.fontSize > smallest))
             break;
     }

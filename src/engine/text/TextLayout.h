@@ -33,10 +33,10 @@ struct PlacedCharacter {
 
 /// Where each character of a text stands in a box. Line breaks and the blanks at a line's end have no place.
 struct TextLayout {
-    static constexpr float Unbounded = std::numeric_limits<float>::infinity();
+    static constexpr float k_unbounded = std::numeric_limits<float>::infinity();
     /// The side of an inline sprite, and how far below the middle of a line its baseline lies, in ems.
-    static constexpr float SpriteSize = 1.25f;
-    static constexpr float BaselineDrop = 0.37f;
+    static constexpr float k_spriteSize = 1.25f;
+    static constexpr float k_baselineDrop = 0.37f;
 
     std::vector<PlacedCharacter> characters;
     /// The size after shrinking.
@@ -48,7 +48,7 @@ struct TextLayout {
     bool overflows = false;
 
     /// Lines break by the Unicode rules; a word longer than the line is cut only when shrinking cannot save it.
-    /// An Unbounded side of the box takes the extent of the text.
+    /// A k_unbounded side of the box takes the extent of the text.
     static TextLayout Build(const RichText& text, Font& font, const TextFormat& format, Vec2 box);
 
     /// The index into RichText::links of the link under a point of the box, or -1.

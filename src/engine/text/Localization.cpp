@@ -1,0 +1,118 @@
+#include "engine/text/Localization.h"
+
+#include "engine/runtime/Paths.h"
+#include "engine/storage/Csv.h"
+
+#include <algorithm>
+#include <map>
+#include <span>
+
+namespace Torv {
+namespace {
+
+constexpr std::array<std::string_view, k_locales.size()> k_codes{"ja", "en", "zh-CN", "zh-TW"};
+
+struct Table {
+    std::vector<std::string> keys;
+    std::map<std::string, std::array<std::string, k_locales.size()>, std::less<>> entries;
+};
+
+struct State {
+    Locale locale = Locale::English;
+    std::filesystem::path folder;
+    std::map<std::string, Table, std::less<>> tables;
+    Subject<Locale> changed;
+};
+
+State& TheState() {
+    static State state;
+    return state;
+}
+
+Table ReadTable(const std::filesystem::path& file) {
+    CsvTable csv = CsvTable::Load(file);
+    if (csv.Header.empty() || csv.Header[0] != "key" || !std::ranges::equal(std::span(csv.Header).subspan(1), k_codes))
+        throw std::runtime_error("the columns must be key, ja, en, zh-CN, zh-TW");
+    Table table;
+    for (CsvTable::Row& row : csv.Rows) {
+        const auto [entry, isNew] = table.entries.try_emplace(row.Cells[0]);
+        if (!isNew) {
+            Log::Error("{}", csv.ErrorAt(row.Number, 0, "the key is used twice").what());
+            continue;
+        }
+        table.keys.push_back(entry->first);
+        std::move(row.Cells.begin() + 1, row.Cells.end(), entry->second.begin());
+    }
+    return table;
+}
+
+const Table& TableNamed(std::string_view name) {
+    State& state = TheState();
+    if (const auto known = state.tables.find(name); known != state.tables.end())
+        return known->second;
+    Table& table = state.tables[std::string(name)];
+    try {
+        table = ReadTable((state.folder.empty() ? AssetRoot() / "text" : state.folder) / fmt::format("{}.csv", name));
+    } catch (const std::exception& error) {
+        Log::Error("Cannot read the string table {}: {}", name, error.what());
+    }
+    return table;
+}
+
+} // namespace
+
+std::string_view LocaleCode(Locale locale) {
+    return k_codes[static_cast<int>(locale)];
+}
+
+std::optional<Locale> ParseLocale(std::string_view code) {
+    const auto found = std::ranges::find(k_locales, code, LocaleCode);
+    return found == k_locales.end() ? std::nullopt : std::optional(*found);
+}
+
+Locale Localization::Current() {
+    return TheState().locale;
+}
+
+void Localization::Select(Locale locale) {
+    if (std::exchange(TheState().locale, locale) != locale)
+        TheState().changed.OnNext(locale);
+}
+
+bool Localization::Select(std::string_view code) {
+    const auto locale = ParseLocale(code);
+    if (locale)
+        Select(*locale);
+    else
+        Log::Warning("Unknown locale \"{}\"", code);
+    return locale.has_value();
+}
+
+Stream<Locale> Localization::OnChanged() {
+    return TheState().changed;
+}
+
+std::string Localization::Get(std::string_view table, std::string_view key) {
+    const std::string* text = Find(table, key, Current());
+    if (!text)
+        return {};
+    return text->empty() ? *Find(table, key, Locale::English) : *text;
+}
+
+const std::string* Localization::Find(std::string_view table, std::string_view key, Locale locale) {
+    const auto& entries = TableNamed(table).entries;
+    const auto found = entries.find(key);
+    return found == entries.end() ? nullptr : &found->second[static_cast<int>(locale)];
+}
+
+std::vector<std::string> Localization::Keys(std::string_view table) {
+    return TableNamed(table).keys;
+}
+
+void Localization::Reset(std::filesystem::path folder) {
+    TheState().folder = std::move(folder);
+    TheState().tables.clear();
+    Select(Locale::English);
+}
+
+} // namespace Torv

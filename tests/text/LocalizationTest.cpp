@@ -1,0 +1,46 @@
+#include "engine/text/Localization.h"
+#include "engine/runtime/TempFolder.h"
+#include "support/LogCapture.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace Torv {
+namespace {
+
+class LocalizationTest : public testing::Test {
+protected:
+    LocalizationTest() { Localization::Reset(m_folder.Path()); }
+    ~LocalizationTest() override { Localization::Reset(); }
+
+    void Write(const char* file, const char* text) { std::ofstream(m_folder.Path() / file) << text; }
+
+    TempFolder m_folder;
+    LogCapture m_log;
+};
+
+TEST_F(LocalizationTest, FollowsTheLocaleAndFallsBackToEnglish) {
+    Write("Words.csv", "key,ja,en,zh-CN,zh-TW\nShop,店,\"Shop, open\",商店,\n");
+    std::vector<std::string> seen;
+    const auto watch = Localization::OnChanged().Subscribe([&] { seen.push_back(Localization::Get("Words", "Shop")); });
+    for (const char* code : {"ja", "ja", "fr", "zh-CN", "zh-TW"})
+        Localization::Select(code);
+    EXPECT_EQ(seen, (std::vector<std::string>{"店", "商店", "Shop, open"}));
+    EXPECT_EQ(m_log.Warnings().size(), 1u);
+    EXPECT_EQ(Localization::Get("Words", "Nothing"), "");
+    EXPECT_TRUE(m_log.Errors().empty());
+}
+
+TEST_F(LocalizationTest, ABadTableIsLoggedOnce) {
+    Write("Swapped.csv", "key,en,ja,zh-CN,zh-TW\nA,1,2,3,4\n");
+    Write("Twice.csv", "key,ja,en,zh-CN,zh-TW\nA,1,2,3,4\nA,5,6,7,8\n");
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(Localization::Get("Missing", "A"), "");
+        EXPECT_EQ(Localization::Get("Swapped", "A"), "");
+        EXPECT_EQ(Localization::Get("Twice", "A"), "2");
+    }
+    EXPECT_EQ(m_log.Errors().size(), 3u);
+}
+
+} // namespace
+} // namespace Torv
