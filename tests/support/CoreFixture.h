@@ -7,7 +7,7 @@
 #include "core/service/MobileLeaderboardManager.h"
 #include "core/settings/MasterData.h"
 #include "engine/runtime/Runtime.h"
-#include "support/TempFolder.h"
+#include "engine/runtime/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -49,7 +49,8 @@ public:
     void LoadUserData();
     void LoadRecordHistory();
     void SaveUserData();
-    void SaveRecordHistory();
+    /// False when the file could not be written.
+    bool SaveRecordHistory();
 
     /// Adds a finished run to the history, with a screenshot when one can be taken, and trims the oldest entry.
     Task<> SaveRecordHistoryTask(InGame::Data::PlayRecordData record, std::string townID, std::string gameLevelID,
@@ -57,7 +58,8 @@ public:
 
 private:
     void LoadInterruptionData(const SaveReader& reader);
-    void TrimHistory();
+    /// Removes at most one entry, never a favourite or the newest, and gives its time stamp.
+    std::optional<std::string> TrimHistory();
 
     SaveStore m_store;
     IOptionStore* m_options = nullptr;

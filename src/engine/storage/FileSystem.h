@@ -26,10 +26,8 @@ protected:
 /// Throws `DataError` when the file is missing, unreadable or larger than any that the game writes.
 std::string ReadFile(const std::filesystem::path& file);
 
-/// The first of "<path>.unreadable-1", "-2", … that is free.
-std::filesystem::path FreeAsidePath(const std::filesystem::path& path);
-
-/// Renames a file or folder to its `FreeAsidePath` and returns that. Throws `std::system_error`.
+/// Renames a file or folder to the first free one of "<path>.unreadable-1", "-2", … and returns that. Throws
+/// `std::system_error`.
 std::filesystem::path MoveAside(const std::filesystem::path& path);
 
 } // namespace Torv

@@ -1,0 +1,245 @@
+#include "core/settings/SettingLoader.h"
+
+#include "core/settings/TableReader.h"
+#include "engine/storage/JsonRecord.h"
+
+namespace Torv::Core {
+namespace {
+
+using namespace App::Settings;
+using Path = std::filesystem::path;
+
+/// Removes a row with a reserved ID from the icon groups and gives its list.
+std::vector<std::string> TakeGroup(FacilityGroupSetting& setting, std::string_view id) {
+    const auto* row = FindByID(setting.FacilityGroupDataList, id);
+    auto ids = row ? row->IconIDs : std::vector<std::string>();
+    std::erase_if(setting.FacilityGroupDataList, [id](const auto& group) { return group.ID == id; });
+    return ids;
+}
+
+void Read(const Path& folder, FacilitySetting& setting) {
+    using Row = FacilitySetting::FacilityData;
+    const std::vector<Column<Row>> columns{
+        {"ID", &Row::ID},
+        {"Type", &Row::Type},
+        {"IsWork", &Row::IsWork},
+        Inverted("IsReword", &Row::IsReword),
+        Inverted("CanAutoWork", &Row::CanAutoWork),
+        {"IsStable", &Row::IsStable},
+        {"MaxLevel", &Row::MaxLevel},
+        Optional("MaxWorkerCount", &Row::MaxWorkerCount),
+        {"Prefab", &Row::Prefab},
+        {"Rarity", &Row::Rarity},
+        Optional("Weight", &Row::Weight),
+    };
+    setting.SetData(ReadTable(folder / "FacilitySetting.csv", columns));
+}
+
+void Read(const Path& folder, FacilityLevelSetting& setting) {
+    using Row = FacilityLevelData;
+    const std::vector<Column<Row>> columns{
+        {"ID", &Row::ID},
+        {"FacilityID", &Row::FacilityID},
+        {"Level", &Row::Level},
+        {"WorkTime", &Row::WorkTime},
+        {"WorkReward", &Row::WorkReward},
+        {"WorkCoolTime", &Row::WorkCoolTime},
+        Optional("DevelopmentLevel", &Row::DevelopmentLevel),
+        Optional("AbilityRengeType", &Row::AbilityRengeType),
+        {"AbilityIDList", &Row::AbilityIDList},
+    };
+    setting.SetData(ReadTable(folder / "FacilityLevelSetting.csv", columns));
+}
+
+void Read(const Path& folder, FacilityGroupSetting& setting) {
+    using Row = FacilityGroupData;
+    const std::vector<Column<Row>> columns{
+        {"ID", &Row::ID},
+        {"IconIDs", &Row::IconIDs},
+    };
+    setting.SetData(ReadTable(folder / "FacilityGroupSetting.csv", columns));
+
+    setting.RandomRewordFacilityGroup = TakeGroup(setting, "RandomRewordFacilityGroup");
+    setting.RandomChangeIgnoreFacilityGroup = TakeGroup(setting, "RandomChangeIgnoreFacilityGroup");
+    setting.PrinterIgnoreFacilityGroup = TakeGroup(setting, "PrinterIgnoreFacilityGroup");
+}
+
+void Read(const Path& folder, AbilitySetting& setting) {
+    using Row = AbilityData;
+    const std::vector<Column<Row>> columns{
+        {"ID", &Row::ID},
+        {"Type", &Row::Type},
+        {"TypeValues", &Row::TypeValues},
+        {"TypeTargetValues", &Row::TypeTargetValues},
+        {"EffectType", &Row::EffectType},
+        {"TargetType", &Row::TargetType},
+        {"TargetValues", &Row::TargetValues},
+    };
+    setting.SetData(ReadTable(folder / "AbilitySetting.csv", columns));
+}
+
+void Read(const Path& folder, DevelopmentLevelSetting& setting) {
+    using Row = DevelopmentLevelData;
+    const std::vector<Column<Row>> columns{
+        {"ID", &Row::ID},
+        {"Level", &Row::Level},
+        {"Prefab", &Row::Prefab},
+        {"AbilityID", &Row::AbilityID},
+    };
+    setting.SetData(ReadTable(folder / "DevelopmentLevelSetting.csv", columns));
+}
+
+void Read(const Path& folder, LevelSetting& setting) {
+    using Row = LevelData;
+    const std::vector<Column<Row>> columns{
+        {"ID", &Row::ID},
+        {"Type", &Row::Type},
+        {"StageIndex", &Row::StageIndex},
+        {"ItemIDList", &Row::ItemIDList},
+        {"Prefab", &Row::Prefab},
+        {"IgnoreTownList", &Row::IgnoreTownList},
+        {"IgnoreFacilityList", &Row::IgnoreFacilityList},
+        {"IgnoreItemList", &Row::IgnoreItemList},
+        {"IgnoreCapsuleList", &Row::IgnoreCapsuleList},
+    };
+    setting.SetData(ReadTable(folder / "LevelSetting.csv", columns));
+}
+
+void Read(const Path& folder, StageSetting& setting) {
+    using Row = StageSetting::StageData;
+    const std::vector<Column<Row>> columns{
+        {"Level", &Row::Level},
+        {"Stage", &Row::Stage},
+        {"TargetAmount", &Row::TargetAmount},
+        {"TimeLimit", &Row::TimeLimit},
+        {"FacilityUpgradeCount", &Row::FacilityUpgradeCount},
+        {"GetRelotteryTokenCount", &Row::GetRelotteryTokenCount},
+        {"GetReplaceTokenCount", &Row::GetReplaceTokenCount},
+        {"GetShopMoneyCount", &Row::GetShopMoneyCount},
+        {"AddCharacterPositions", &Row::AddCharacterPositions},
+        {"NextRareFacilityCount", &Row::NextRareFacilityCount},
+    };
+    setting.SetData(ReadTable(folder / "StageSetting.csv", columns));
+}
+
+void Read(const Path& folder, TownSetting& setting) {
+    using Row = TownData;
+    const std::vector<Column<Row>> columns{
+        {"ID", &Row::ID},
+        {"ItemIDList", &Row::ItemIDList},
+        {"Prefab", &Row::Prefab},
+        {"IgnoreFacilityList", &Row::IgnoreFacilityList},
+        {"IgnoreItemList", &Row::IgnoreItemList},
+        {"IgnoreCapsuleList", &Row::IgnoreCapsuleList},
+    };
+    setting.SetData(ReadTable(folder / "TownSetting.csv", columns));
+}
+
+void Read(const Path& folder, ItemSetting& setting) {
+    using Row = ItemData;
+    const std::vector<Column<Row>> columns{
+        {"ID", &Row::ID},         {"Type", &Row::Type},   {"AbilityIDList", &Row::AbilityIDList},
+        {"Prefab", &Row::Prefab}, {"Price", &Row::Price}, {"Rarity", &Row::Rarity},
+    };
+    setting.SetData(ReadTable(folder / "ItemSetting.csv", columns));
+}
+
+void Read(const Path& folder, SpecialSetting& setting) {
+    using Row = SpecialData;
+    const std::vector<Column<Row>> columns{
+        {"ID", &Row::ID},
+        {"Type", &Row::Type},
+        {"TypeValues", &Row::TypeValues},
+        {"TypeTargetValues", &Row::TypeTargetValues},
+        {"Price", &Row::Price},
+        {"Rarity", &Row::Rarity},
+        {"Prefab", &Row::Prefab},
+    };
+    setting.SetData(ReadTable(folder / "SpecialSetting.csv", columns));
+}
+
+void Read(const Path& folder, GroundSetting& setting) {
+    using Row = GroundData;
+    const std::vector<Column<Row>> columns{
+        {"ID", &Row::ID},         {"Type", &Row::Type},   {"AbilityIDList", &Row::AbilityIDList},
+        {"Prefab", &Row::Prefab}, {"Price", &Row::Price}, {"Rarity", &Row::Rarity},
+    };
+    setting.SetData(ReadTable(folder / "GroundSetting.csv", columns));
+}
+
+/// Unlike a save, an asset may hold no unknown key: it would be a misspelt setting.
+template <class Setting>
+Setting ReadValues(const Path& file) {
+    const std::string name = file.filename().string();
+    const Json json = ParseJsonObject(ReadFile(file), name);
+    for (const auto& item : json.items()) {
+        bool isKnown = false;
+        ForEachMember<Setting>([&](auto member) { isKnown = isKnown || item.key() == member.name; });
+        if (!isKnown)
+            throw DataError(fmt::format("{}: there is no setting \"{}\"", name, item.key()));
+    }
+    return FromJson<Setting>(json, name + ": $");
+}
+
+/// Refuses the values that a run would use as sizes or index without a check.
+void CheckValues(const MasterData& data) {
+    const auto require = [](bool condition, std::string_view problem) {
+        if (!condition)
+            throw DataError(std::string(problem));
+    };
+    const auto coversStages = [](const auto&... lists) { return ((std::ssize(lists) >= WeightedStageCount) && ...); };
+    const auto& shop = data.Shop;
+    const auto& game = data.Game;
+    require(data.Tile.TileWidth > 0 && data.Tile.TileHeight > 0,
+            "TileSetting.json: TileWidth and TileHeight must be positive");
+    require(coversStages(shop.ItemRarityWeight1, shop.ItemRarityWeight2, shop.ItemRarityWeight3),
+            "ShopSetting.json: each ItemRarityWeight needs ten entries");
+    require(coversStages(game.RarityWeight1, game.RarityWeight2, game.RarityWeight3, game.RarityWeight4),
+            "GameSetting.json: each RarityWeight needs ten entries");
+    require(game.GameSpeedList.size() >= 2, "GameSetting.json: GameSpeedList needs at least two entries");
+}
+
+} // namespace
+
+void SettingLoader::LoadSettings(const Path& folder) {
+    UnloadSettings();
+
+    auto data = std::make_unique<MasterData>();
+    Read(folder, data->Facility);
+    Read(folder, data->FacilityLevel);
+    Read(folder, data->FacilityGroup);
+    Read(folder, data->Ability);
+    Read(folder, data->DevelopmentLevel);
+    Read(folder, data->Level);
+    Read(folder, data->Stage);
+    Read(folder, data->Town);
+    Read(folder, data->Item);
+    Read(folder, data->Special);
+    Read(folder, data->Ground);
+    data->Shop = ReadValues<ShopSetting>(folder / "ShopSetting.json");
+    data->Tile = ReadValues<TileSetting>(folder / "TileSetting.json");
+    data->Game = ReadValues<GameSetting>(folder / "GameSetting.json");
+    data->Test = ReadValues<TestSetting>(folder / "TestSetting.json");
+    CheckValues(*data);
+
+    m_settingFiles = std::move(data);
+    for (const auto& [name, asset] : m_settingFiles->Assets()) {
+        Log::Info("----- setup settings:{}", name);
+        asset->Activate();
+    }
+}
+
+Task<> SettingLoader::LoadSettingsTask(Path folder) {
+    LoadSettings(folder);
+    co_return;
+}
+
+void SettingLoader::UnloadSettings() {
+    if (!m_settingFiles)
+        return;
+    for (const auto& [name, asset] : m_settingFiles->Assets())
+        asset->Dectivate();
+    m_settingFiles.reset();
+}
+
+} // namespace Torv::Core
