@@ -1,16 +1,8 @@
 #pragma once
 
-#include <boost/describe/enum.hpp>
+#include "core/run/ResourceType.h"
 
 namespace Torv::App::InGame::Data {
-
-/// Indexes every resource array.
-enum class ResourceType { Energy, Parts, Food };
-BOOST_DESCRIBE_ENUM(ResourceType, Energy, Parts, Food)
-
-/// Indexes every token array.
-enum class TokenType { FacilityRelottery, FacilityReplace, ShopMoney };
-BOOST_DESCRIBE_ENUM(TokenType, FacilityRelottery, FacilityReplace, ShopMoney)
 
 struct ResourceCountData {
     ResourceType Type{};

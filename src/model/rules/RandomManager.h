@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/RandomExtensions.h"
-#include "core/Singleton.h"
+#include "core/common/RandomExtensions.h"
+#include "core/common/Singleton.h"
 #include "model/ModelFwd.h"
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 
 namespace Torv::App::InGame::Model::ResourceUtility {
 
-inline constexpr int k_ResourceCount = 3;
+inline constexpr int k_ResourceCount = ResourceTypeCount;
 
 struct ResourceData {
     ResourceType Type{};

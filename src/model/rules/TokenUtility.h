@@ -5,7 +5,7 @@
 
 namespace Torv::App::InGame::Model::TokenUtility {
 
-inline constexpr int k_TokenCount = 3;
+inline constexpr int k_TokenCount = TokenTypeCount;
 
 /// Does nothing for a count of 0 or less; publishes once whatever the count.
 void AddToken(TokenType type, int count, GameLogicContext& context, bool enableEvent);

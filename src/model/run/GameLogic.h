@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TimeScaleManager.h"
+#include "core/common/TimeScaleManager.h"
 #include "engine/runtime/Lifetime.h"
 #include "engine/runtime/Task.h"
 #include "model/GameLogicContext.h"
@@ -122,11 +122,13 @@ protected:
     void AddTownItems();
     void AddTestContent();
     void AnnounceStage();
-    void PlanStage(const StageSetting::StageData& row, BigInteger target, int extraDrawCount);
-    void PublishStage(const StageSetting::StageData& row);
+    void PlanStage(BigInteger target);
+    void PublishStage();
     void StartClock();
     void ReleaseStage();
 
+    /// Null, after an error in the log, outside the board.
+    LandTile* FindTile(Vec2Int position) const;
     void PauseForDraw(int lotteryLevel);
     /// The cards with the current board and token counts.
     UpgradeFacilityArgs DescribeDraw(const FacilityDeal& cards) const;
@@ -142,20 +144,26 @@ protected:
     Lifetime m_life;
 
 private:
+    using ShopSlots = std::vector<ShopItemData> ShopData::*;
+
     void ResumeRun();
     void AddDefaultCharacters();
+    void AddStageCharacters(int stage);
     void AnnounceItem(const ItemBase* item);
     void AdvanceClock();
     void SettleStage();
-    void UpdateBestRecords();
 
-    LandTile* FindTile(Vec2Int position) const;
-    bool IsValidReplace(const ReplaceFacilityArgs& args) const;
-    bool PayAndReplace(const ReplaceFacilityArgs& args);
+    // These log an error when they refuse.
+    static bool CheckIndex(int index, size_t count, std::string_view what);
+    bool CheckReplace(const ReplaceFacilityArgs& args) const;
+    bool CheckShop() const;
+    ShopItemData* FindSlot(ShopSlots slots, int index) const;
+
     void SpendTokens(TokenType type, int count);
-    ShopItemData* FindSlot(std::vector<ShopItemData> ShopData::* slots, int index) const;
-    void ToggleHold(std::vector<ShopItemData> ShopData::* slots, int index);
+    /// The answer with the cards worked out anew; empty when the move was refused.
+    std::optional<UpgradeFacilityArgs> PayAndReplace(const ReplaceFacilityArgs& args, const FacilityDeal& cards);
     ShopItemData Purchase(ShopItemData& slot);
+    void ToggleHold(ShopSlots slots, int index);
     Task<> RefreshTileInfoTask(const LandTile* tile);
 
     std::shared_ptr<ShopData> m_shopData;
@@ -164,8 +172,6 @@ private:
     UpgradeFacilityArgs m_currentUpgradeFacilityArgs;
     StageData m_currentStageData;
     float m_stageTimer = 0;
-    /// Stands in for the extra draws while a resumed stage is planned, before their owners are rebuilt.
-    std::optional<int> m_resumedExtraDrawCount;
     Lifetime m_updateTileInfoDisposable;
     Lifetime m_updateCts;
 };

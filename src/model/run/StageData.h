@@ -15,13 +15,17 @@ struct StageData {
     int FacilityUpgradedCount = 0;
 };
 
-/// The row of the run's current stage. Endless stages keep using the level's last row.
-const StageSetting::StageData& CurrentStageRow();
+// Stages of the run's level, counted from 0.
+
+int LastStageIndex();
+
+/// Endless stages keep using the level's last row. Throws when the master data lacks the row.
+const StageSetting::StageData& StageRow(int stage);
 
 /// The row's target, raised by a fixed step for every stage past the level's last.
-BigInteger RegularTarget();
+BigInteger RegularTarget(int stage);
 
 /// From the eleventh stage on, each row's target multiplies the target of the stage before.
-BigInteger ChallengeTarget();
+BigInteger ChallengeTarget(int stage);
 
 } // namespace Torv::App::InGame::Model

@@ -23,10 +23,17 @@ private:
     /// Without isAllPlaced each card offers only the lesson's tile, whatever stands there.
     FacilityDeal ChoiceTutorialFacilityData(const std::vector<std::string>& lotteryIds, bool isAllPlaced);
 
+    Task<UpdateTileArgs> FirstTileEvent(TileUpdateType type);
+
+    /// Introduces the first two stages.
     Task<> TutorialDialogueTask2();
+    /// Starts a stage; the first one's clock waits for its dialogue.
     Task<> TutorialDialogueTask3();
+    /// At the first work: has the player open the info panel of a facility.
     Task<> TutorialDialogueTask6();
+    /// After the first payout.
     Task<> TutorialDialogueTask7();
+    /// After the first resource.
     Task<> TutorialDialogueTask9();
 
     ITutorialDialogueView& m_tutorialView;

@@ -1,0 +1,235 @@
+// The player's commands on the board: draws, replaces, placement, the info panels and the game speed.
+
+#include "core/settings/GameSetting.h"
+#include "model/Retire.h"
+#include "model/board/DevelopmentLevelManager.h"
+#include "model/board/LandTile.h"
+#include "model/items/ItemManager.h"
+#include "model/rules/GameLogicUtility.h"
+#include "model/rules/TokenUtility.h"
+#include "model/run/GameLogic.h"
+
+namespace Torv::App::InGame::Model {
+namespace {
+
+constexpr int k_highestHoldableRarity = 2;
+
+bool CanMerge(const FacilityBase* source, const FacilityBase* destination) {
+    return source && destination && source->ID() == destination->ID() &&
+           source->CurrentLevel() == destination->CurrentLevel() && !source->IsMaxLevel();
+}
+
+} // namespace
+
+bool GameLogic::CheckIndex(int index, size_t count, std::string_view what) {
+    if (index >= 0 && static_cast<size_t>(index) < count)
+        return true;
+    Log::Error("There is no {} {}", what, index);
+    return false;
+}
+
+LandTile* GameLogic::FindTile(Vec2Int position) const {
+    LandTile* tile = m_context.Tiles.At(position);
+    if (!tile)
+        Log::Error("There is no tile ({}, {})", position.x, position.y);
+    return tile;
+}
+
+void GameLogic::SpendTokens(TokenType type, int count) {
+    int& stock = PlayData::Instance()->TokenCount[ToIndex(type)];
+    stock = SaturatingSubtract(stock, count);
+    m_context.OnUseTokenSubject.OnNext(type);
+}
+
+void GameLogic::PauseForDraw(int lotteryLevel) {
+    PlayData& play = *PlayData::Instance();
+    play.NextRareFacilityCount = SaturatingAdd(play.NextRareFacilityCount, lotteryLevel);
+    TimeScaleManager::Instance()->AddTimeScale(0);
+    m_updateTileInfoDisposable.End();
+}
+
+UpgradeFacilityArgs GameLogic::DescribeDraw(const FacilityDeal& cards) const {
+    return {.CurrentTileDataList = GameLogicUtility::GetTileDataList(m_context.Tiles),
+            .FacilityDataList = cards,
+            .RelotteryTokenCount = TokenUtility::GetTokenCount(TokenType::FacilityRelottery),
+            .ReplaceTokenCount = TokenUtility::GetTokenCount(TokenType::FacilityReplace)};
+}
+
+void GameLogic::UpgradeFacility(int lotteryLevel) {
+    PauseForDraw(lotteryLevel);
+    m_choiceFacilityData = GameLogicUtility::FacilityLottery(m_context, m_choiceFacilityData, false);
+    m_context.OnFacilityLotterySubject.OnNext();
+
+    const PlayData& play = *PlayData::Instance();
+    UpgradeFacilityArgs draw = DescribeDraw(m_choiceFacilityData);
+    draw.LotteryLevel = lotteryLevel;
+    draw.IsFreeRelottery = play.FacilityFreeLottery > 0 || play.RareFacilityFirstLottery > 0;
+    m_currentUpgradeFacilityArgs = draw;
+    m_context.SendUpgradeFacilityInfoSubject.OnNext(draw);
+}
+
+void GameLogic::ExecuteUpgradeFacility(const SelectedUpgradeFacilityArgs& args) {
+    if (!args.IsSkip &&
+        !(CheckIndex(args.SelectFacilityIndex, m_choiceFacilityData.size(), "card") && FindTile(args.TileIndex)))
+        return;
+
+    PlayData& play = *PlayData::Instance();
+    play.NextRareFacilityCount =
+        std::max(0, SaturatingSubtract(play.NextRareFacilityCount, GameSetting::Instance()->LotteryFacilityCount));
+    if (play.RareFacilityFirstLottery > 0)
+        --play.RareFacilityFirstLottery;
+
+    if (args.IsSkip) {
+        m_context.OnFacilitySkipSubject.OnNext();
+    } else {
+        const auto card = m_choiceFacilityData[args.SelectFacilityIndex];
+        card->IsHold = false;
+        AddFacility(args.TileIndex.x, args.TileIndex.y, card->ID);
+        Log::Info("施設配置：{0}:{1},{2}", card->ID, args.TileIndex.x, args.TileIndex.y);
+    }
+    TimeScaleManager::Instance()->RemoveCurrentTimeScale();
+}
+
+void GameLogic::ExecuteReLotteryFacility(bool isFree) {
+    if (!isFree)
+        SpendTokens(TokenType::FacilityRelottery, 1);
+    Log::Info("施設再抽選");
+    m_choiceFacilityData = GameLogicUtility::FacilityLottery(m_context, m_choiceFacilityData, true);
+
+    UpgradeFacilityArgs draw = DescribeDraw(m_choiceFacilityData);
+    draw.IsRelottery = true;
+    draw.PrevFreeRelottery = isFree;
+    draw.IsFreeRelottery = PlayData::Instance()->RareFacilityFirstLottery > 0;
+    m_currentUpgradeFacilityArgs = draw;
+    m_context.SendReLotteryFacilityInfoSubject.OnNext(draw);
+}
+
+void GameLogic::SetHoldFacility(int index) {
+    HoldFacilityResultArgs result;
+    if (CheckIndex(index, m_choiceFacilityData.size(), "card")) {
+        ChoiceFacilityData& card = *m_choiceFacilityData[index];
+        if (FacilitySetting::Instance()->GetFacilityRarity(card.ID) <= k_highestHoldableRarity) {
+            card.IsHold = !card.IsHold;
+            result = {.IsSuccess = true, .IsHold = card.IsHold, .Index = index};
+        }
+    }
+    m_context.SendHoldFacilityResultSubject.OnNext(result);
+}
+
+void GameLogic::ExecuteReplaceFacility(const ReplaceFacilityArgs& args) {
+    if (auto draw = PayAndReplace(args, m_choiceFacilityData)) {
+        draw->IsFreeRelottery = m_currentUpgradeFacilityArgs.IsFreeRelottery;
+        draw->PrevFreeRelottery = m_currentUpgradeFacilityArgs.PrevFreeRelottery;
+        m_context.SendReLotteryFacilityInfoSubject.OnNext(*draw);
+    }
+}
+
+void GameLogic::ExecuteReplaceFacilityCapsule(const ReplaceFacilityArgs& args) {
+    if (const auto draw = PayAndReplace(args, m_choiceFacilityDataCapsule))
+        m_context.SendReplaceFacilityCapsuleInfoSubject.OnNext(*draw);
+}
+
+std::optional<UpgradeFacilityArgs> GameLogic::PayAndReplace(const ReplaceFacilityArgs& args,
+                                                            const FacilityDeal& cards) {
+    if (!CheckReplace(args))
+        return std::nullopt;
+    SpendTokens(TokenType::FacilityReplace, 1);
+    Log::Info("施設入れ替え");
+    ReplaceFacility(args);
+    UpgradeFacilityArgs draw = DescribeDraw(GameLogicUtility::UpdateFacilityChoiceData(cards, m_context.Tiles));
+    draw.IsReplace = true;
+    return draw;
+}
+
+bool GameLogic::CheckReplace(const ReplaceFacilityArgs& args) const {
+    if (!FindTile(args.SrcIndex))
+        return false;
+    if (args.DestIndex == args.SrcIndex) {
+        // It would merge with itself and vanish.
+        Log::Error("A facility cannot be moved onto its own tile");
+        return false;
+    }
+    return args.DestIndex == ReplaceFacilityArgs::k_RemoveFacility ||
+           args.DestIndex == ReplaceFacilityArgs::k_RemoveGround || FindTile(args.DestIndex);
+}
+
+void GameLogic::ReplaceFacility(const ReplaceFacilityArgs& args) {
+    if (!CheckReplace(args))
+        return;
+    LandTile* source = m_context.Tiles.At(args.SrcIndex);
+    LandTile* destination = m_context.Tiles.At(args.DestIndex);
+    if (args.DestIndex == ReplaceFacilityArgs::k_RemoveFacility) {
+        source->RemoveFacility(false);
+    } else if (args.DestIndex == ReplaceFacilityArgs::k_RemoveGround) {
+        source->RemoveGround();
+    } else if (CanMerge(source->Facility(), destination->Facility())) {
+        m_context.DevelopmentLevelManager->AddDevelopmentLevel(-source->Facility()->GetDevelopmentLevel());
+        Retire(source->PreReplaceRemove());
+        destination->LevelUpFacility(false);
+    } else {
+        auto fromSource = source->PreReplaceRemove();
+        auto fromDestination = destination->PreReplaceRemove();
+        source->ReplaceFacility(std::move(fromDestination));
+        destination->ReplaceFacility(std::move(fromSource));
+    }
+}
+
+void GameLogic::AddFacility(const AddFacilityArgs& args) {
+    AddFacility(args.TileIndex.x, args.TileIndex.y, args.ID);
+}
+
+void GameLogic::AddFacility(int x, int y, const std::string& id) {
+    if (LandTile* tile = FindTile({x, y}))
+        tile->AddFacility(id, false);
+}
+
+void GameLogic::AddGround(const AddGroundArgs& args) {
+    AddGround(args.TileIndex.x, args.TileIndex.y, args.ID);
+}
+
+void GameLogic::AddGround(int x, int y, const std::string& id) {
+    if (LandTile* tile = FindTile({x, y}))
+        tile->AddGround(id);
+}
+
+ItemBase* GameLogic::AddItem(const std::string& id) {
+    return m_context.ItemManager->AddItem(id, true);
+}
+
+void GameLogic::UpdateTileInfoPanel(Vec2Int tileIndex) {
+    const LandTile* tile = FindTile(tileIndex);
+    if (!tile)
+        return;
+    const CancellationToken refresh = m_updateTileInfoDisposable.Renew();
+    m_context.OnShowTileInfoPanelSubject.OnNext({TileExtension::ToTileData(*tile), tileIndex});
+    if (tile->Facility())
+        refresh.Spawn(RefreshTileInfoTask(tile));
+}
+
+Task<> GameLogic::RefreshTileInfoTask(const LandTile* tile) {
+    while (true) {
+        co_await DelayUnscaled(1);
+        if (Time::Scale() > 0)
+            m_context.OnUpdateTileInfoPanelSubject.OnNext({TileExtension::ToTileData(*tile)});
+    }
+}
+
+void GameLogic::UpdateItemInfoPanel(const std::string& itemID) {
+    // The item bar shows a spent item until its animation is over.
+    if (const ItemBase* item = m_context.ItemManager->FindItemByID(itemID))
+        m_context.OnShowItemInfoPanelSubject.OnNext({itemID, item->StatusCommonText});
+    else
+        Log::Warning("The item {} is not held", itemID);
+}
+
+void GameLogic::ChangePlayMode(int index) {
+    const auto& speeds = GameSetting::Instance()->GameSpeedList;
+    if (!CheckIndex(index, speeds.size(), "game speed"))
+        return;
+    // Before the set-up there is no entry yet; it will start at the remembered speed.
+    if (m_currentGameSpeed)
+        m_currentGameSpeed->SetValue(static_cast<float>(speeds[index]));
+    PlayData::Instance()->PreviousGameSpeed = index;
+}
+
+} // namespace Torv::App::InGame::Model
