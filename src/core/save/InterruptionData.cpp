@@ -13,6 +13,7 @@ using Problem = std::optional<std::string>;
 
 /// Far beyond any run that a player can last; set-up loops over the rounds played.
 constexpr int k_maxRound = 9999;
+constexpr int k_maxExtraDraws = 9999;
 
 Problem CheckOnBoard(int x, int y) {
     if (!TileSetting::Instance()->IsOnBoard(x, y))
@@ -33,6 +34,8 @@ Problem CheckCells(const std::vector<Entry>& entries) {
 }
 
 Problem CheckRun(const InterruptionData& run) {
+    if (const int draws = run.AddFacilityUpgradeCount.value_or(0); draws < 0 || draws > k_maxExtraDraws)
+        return fmt::format("{} extra draws are out of range", draws);
     if (!TownSetting::Instance()->GetTownData(run.townID))
         return fmt::format("there is no town \"{}\"", run.townID);
     const auto* level = LevelSetting::Instance()->GetLevelData(run.levelID);
@@ -107,6 +110,7 @@ InterruptionData InterruptionData::FromPlayData() {
     snapshot.nextRareFacilityCount = play.NextRareFacilityCount;
     snapshot.playRecordData = play.PlayRecordData;
     snapshot.stageRecordData = play.StageRecordList;
+    snapshot.AddFacilityUpgradeCount = play.AddFacilityUpgradeCount;
     return snapshot;
 }
 

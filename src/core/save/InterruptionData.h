@@ -62,6 +62,8 @@ struct InterruptionData {
     std::uint32_t abilityRandomSeed = 0;
     InGame::Data::PlayRecordData playRecordData;
     std::vector<std::shared_ptr<InGame::Data::StageRecordData>> stageRecordData;
+    /// The extra draws per stage. The resumed stage is scheduled before the abilities that grant them are rebuilt.
+    std::optional<int> AddFacilityUpgradeCount;
 
     /// Everything that `PlayData` knows. The model adds the board, the items and the seeds.
     static InterruptionData FromPlayData();
@@ -72,6 +74,7 @@ struct InterruptionData {
 BOOST_DESCRIBE_STRUCT(InterruptionData, (),
                       (townID, levelID, currentRound, currentMoney, resourceCount, tokenCount, nextRareFacilityCount,
                        facilityList, groundList, itemList, facilitySelectRandomSeed, itemSelectRandomSeed,
-                       characterMoveRandomSeed, abilityRandomSeed, playRecordData, stageRecordData))
+                       characterMoveRandomSeed, abilityRandomSeed, playRecordData, stageRecordData,
+                       AddFacilityUpgradeCount))
 
 } // namespace Torv::App

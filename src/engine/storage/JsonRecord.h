@@ -26,6 +26,9 @@ concept Point = requires(T point) { point.x + point.y; };
 template <class T>
 concept Shared = std::same_as<T, std::shared_ptr<typename T::element_type>>;
 
+template <class T>
+concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
+
 [[noreturn]] void ThrowExpected(std::string_view expected, const std::string& where);
 BigInteger BigIntegerFromJson(const Json& json, const std::string& where);
 
@@ -79,7 +82,13 @@ Json ToJson(const T& value) {
         return value ? ToJson(*value) : ToJson(typename T::element_type());
     } else if constexpr (Detail::Record<T>) {
         Json object = Json::object();
-        ForEachMember<T>([&](auto member) { object[member.name] = ToJson(value.*member.pointer); });
+        ForEachMember<T>([&](auto member) {
+            const auto& field = value.*member.pointer;
+            if constexpr (!Detail::Optional<std::decay_t<decltype(field)>>)
+                object[member.name] = ToJson(field);
+            else if (field)
+                object[member.name] = ToJson(*field);
+        });
         return object;
     } else {
         Json list = Json::array();
@@ -108,6 +117,8 @@ T FromJson(const Json& json, const std::string& where) {
         return json.get<std::string>();
     } else if constexpr (std::same_as<T, BigInteger>) {
         return Detail::BigIntegerFromJson(json, where);
+    } else if constexpr (Detail::Optional<T>) {
+        return FromJson<typename T::value_type>(json, where);
     } else if constexpr (Detail::Shared<T>) {
         return std::make_shared<typename T::element_type>(FromJson<typename T::element_type>(json, where));
     } else if constexpr (Detail::Record<T>) {
