@@ -12,9 +12,7 @@ public:
 
     Label& textEntity() const { return m_textEntity; }
 
-    void SetText(const std::string& key) {
-        m_textEntity.SetText(LiveText([table = m_table, key] { return Localization::Get(table, key); }));
-    }
+    void SetText(const std::string& key) { m_textEntity.SetText(LiveText::Entry(m_table, key)); }
 
 private:
     Label& m_textEntity;
