@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/storage/SaveStore.h"
+#include "engine/widgets/Dropdown.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/Toggle.h"
+
+namespace Torv::App {
+
+/// One option, whole: its widget, its effect and its keys in the save file.
+class IOptionElement {
+public:
+    virtual ~IOptionElement() = default;
+    /// Each time the window opens.
+    virtual void OpenTask(bool /*isInGame*/) {}
+    virtual void Save(SaveWriter& writer) = 0;
+    /// Always applies the option. A value that is missing or out of range takes its default.
+    virtual void Load(const SaveReader& reader) = 0;
+};
+
+class AudioOption : public Component, public IOptionElement {
+public:
+    AudioOption(Slider& master, Slider& bgm, Slider& se);
+
+    void Save(SaveWriter& writer) override;
+    void Load(const SaveReader& reader) override;
+
+    static void ChangeMasterVolume(float value);
+    static void ChangeBGMVolume(float value);
+    static void ChangeSEVolume(float value);
+
+private:
+    struct Volume {
+        const char* key;
+        Slider* slider;
+        void (*change)(float);
+    };
+
+    std::array<Volume, 3> m_volumes;
+};
+
+/// An option that is on unless the save says otherwise.
+class ToggleOption : public Component, public IOptionElement {
+public:
+    void Save(SaveWriter& writer) override;
+    void Load(const SaveReader& reader) override;
+
+protected:
+    ToggleOption(Toggle& toggle, const char* key, void (*change)(bool));
+
+private:
+    Toggle& m_toggle;
+    const char* m_key;
+    void (*m_change)(bool);
+};
+
+class CustomNumberOption : public ToggleOption {
+public:
+    explicit CustomNumberOption(Toggle& toggle) : ToggleOption(toggle, "UseCustomNumber", ChangeCustomNumberSetting) {}
+    static void ChangeCustomNumberSetting(bool value);
+};
+
+class DoubleClickOption : public ToggleOption {
+public:
+    explicit DoubleClickOption(Toggle& toggle) : ToggleOption(toggle, "EnableDoubleClick", ChangeEnableDoubleClick) {}
+    static void ChangeEnableDoubleClick(bool value);
+};
+
+class VibrationOption : public ToggleOption {
+public:
+    explicit VibrationOption(Toggle& toggle) : ToggleOption(toggle, "EnableVibration", ChangeEnableVibration) {}
+    static void ChangeEnableVibration(bool value);
+};
+
+class LanguageOption : public Component, public IOptionElement {
+public:
+    /// The dropdown lists the locales in their own order.
+    LanguageOption(Dropdown& dropdown, Node& inGameOnlyView, Locale deviceLocale);
+
+    void OpenTask(bool isInGame) override { m_inGameOnlyView.SetActive(isInGame); }
+    void Save(SaveWriter& writer) override;
+    void Load(const SaveReader& reader) override;
+
+    void ChangeLangauge(int value);
+
+private:
+    Dropdown& m_languageDropdown;
+    Node& m_inGameOnlyView;
+    Locale m_deviceLocale;
+};
+
+enum class WindowType { HD, WXGA, FullHD, WQHD, UltraHD };
+
+/// Shows nothing and changes nothing: it carries its two keys through the save.
+class WindowModeOption : public Component, public IOptionElement {
+public:
+    void Save(SaveWriter& writer) override;
+    void Load(const SaveReader& reader) override;
+
+private:
+    WindowType m_windowResolution = WindowType::WXGA;
+    bool m_isFullScreen = false;
+};
+
+} // namespace Torv::App
