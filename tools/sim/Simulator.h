@@ -1,0 +1,49 @@
+#pragma once
+
+#include "abilities/AbilityBuilder.h"
+#include "core/common/TimeScaleManager.h"
+#include "core/run/PlayData.h"
+#include "core/save/UserData.h"
+#include "core/service/LocalGamesService.h"
+#include "core/service/MobileLeaderboardManager.h"
+#include "core/settings/SettingLoader.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/TempFolder.h"
+
+namespace Torv::Sim {
+
+enum class PlayerKind { Random, Greedy };
+
+struct RunResult {
+    bool IsCleared = false;
+    /// The money earned in each stage that was played to its end.
+    std::vector<BigInteger> StageTotals;
+    double GameSeconds = 0;
+};
+
+/// The game without a window: the shipped master data, and saves in a temporary folder.
+class Simulator {
+public:
+    /// A challenge run that gets through this many stages stops, and counts as cleared.
+    static constexpr int k_challengeStages = 30;
+
+    Simulator();
+
+    /// Plays one run to its clear or failure. The result depends on the arguments alone. Faults are logged as errors.
+    RunResult Play(const std::string& townID, const std::string& levelID, PlayerKind kind, std::uint32_t seed);
+
+private:
+    void PlayStages(PlayerKind kind, std::uint32_t seed, RunResult& result);
+
+    TempFolder m_saveFolder;
+    Core::SettingLoader m_settings;
+    Runtime m_runtime;
+    TimeScaleManager m_timeScale;
+    App::InGame::Data::PlayData m_playData;
+    App::UserData m_userData{m_saveFolder.Path(), "Simulator"};
+    LocalGamesService m_gamesService{m_userData.Store()};
+    MobileLeaderboardManager m_leaderboards{m_gamesService};
+    App::InGame::Model::AbilityBuilder m_abilityBuilder;
+};
+
+} // namespace Torv::Sim
