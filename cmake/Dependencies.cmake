@@ -12,3 +12,5 @@ find_library(CSV_LIBRARY csv REQUIRED)
 pkg_check_modules(RE2 REQUIRED IMPORTED_TARGET re2)
 pkg_check_modules(UNIBREAK REQUIRED IMPORTED_TARGET libunibreak)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+# Their thread flag changes nothing with this C library, and would not match the precompiled header.
+set_target_properties(PkgConfig::SDL PkgConfig::RE2 PROPERTIES INTERFACE_COMPILE_OPTIONS "")
