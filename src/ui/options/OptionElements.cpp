@@ -3,7 +3,7 @@
 #include "core/save/SaveReaderExtensions.h"
 #include "core/save/UserData.h"
 #include "core/text/LocalizationUtility.h"
-#include "engine/scene/Haptics.h"
+#include "engine/platform/Engine.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/input/DoubleClickChecker.h"
 
@@ -63,7 +63,7 @@ void DoubleClickOption::ChangeEnableDoubleClick(bool value) {
     DoubleClickChecker::m_enabled = value;
 }
 void VibrationOption::ChangeEnableVibration(bool value) {
-    Haptics::SetEnabled(value);
+    Engine::Instance().GetDevice().HapticsEnabled = value;
 }
 
 LanguageOption::LanguageOption(Dropdown& dropdown, Node& inGameOnlyView, Locale deviceLocale)

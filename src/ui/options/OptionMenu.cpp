@@ -1,4 +1,5 @@
 #include "ui/options/OptionMenu.h"
+#include "engine/widgets/Button.h"
 
 namespace Torv::App {
 namespace {

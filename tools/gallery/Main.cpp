@@ -1,0 +1,30 @@
+// torv-gallery DIR [TOUR [LOCALE]]: writes DIR/<locale>/<screen>.png for every screen, without a display.
+// It fails on any logged error, which includes overflowing labels, missing glyphs, texts and pictures.
+
+#include "Gallery.h"
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    using namespace Torv;
+    if (argc < 2 || argc > 4 || (argc > 2 && !Tour::All().contains(argv[2])) || (argc > 3 && !ParseLocale(argv[3]))) {
+        fmt::print(stderr, "usage: torv-gallery DIR [TOUR [LOCALE]]\n");
+        return 2;
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Log::SetConsoleLevel(Log::Level::Warning);
+
+    for (const auto& [name, walk] : Tour::All()) {
+        for (const Locale locale : AllLocales) {
+            if ((argc > 2 && name != argv[2]) || (argc > 3 && LocaleCode(locale) != argv[3]))
+                continue;
+            try {
+                Gallery gallery(argv[1], locale);
+                walk(gallery);
+            } catch (const std::exception& error) {
+                Log::Error("{} ({}): {}", name, LocaleCode(locale), error.what());
+            }
+        }
+    }
+    return Log::ErrorCount() == 0 ? 0 : 1;
+}

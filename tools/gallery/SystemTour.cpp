@@ -1,0 +1,38 @@
+#include "Gallery.h"
+
+#include "core/text/TextTable.h"
+#include "ui/dialog/SystemDialog.h"
+#include "ui/options/OptionMenu.h"
+#include "ui/transition/WipeManager.h"
+
+namespace Torv {
+namespace {
+
+using App::TextTable;
+using Core::DialogButtonData;
+
+const Tour k_tour("system", [](Gallery& gallery) {
+    Lifetime life;
+    life.Spawn(App::OptionMenu::Instance()->OpenTask(true));
+    gallery.Wait(0.5f);
+    gallery.Shoot("options");
+    gallery.Tap("OptionLanguage/Dropdown");
+    gallery.Shoot("options-languages");
+    life.Spawn(App::OptionMenu::Instance()->CloseTask());
+    gallery.Wait(0.5f);
+
+    Core::DialogManager::GetSystemDialog()
+        .Setup(TextTable::GetUIText("ConfirmButton"), TextTable::GetUIText("ContinueDestructionText"),
+               {DialogButtonData::DecideButton(TextTable::GetUIText("YesText")),
+                DialogButtonData::DecideButton(TextTable::GetUIText("NoText"))})
+        .Open();
+    gallery.Wait(0.6f);
+    gallery.Shoot("dialog");
+
+    life.Spawn(App::WipeManager::Instance()->InTask());
+    gallery.Wait(1);
+    gallery.Shoot("wipe");
+});
+
+} // namespace
+} // namespace Torv
