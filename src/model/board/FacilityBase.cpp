@@ -184,9 +184,10 @@ std::vector<FacilityStatusBuffData> FacilityBase::GetFacilityStatusBuffList() {
                 continue;
             auto text = effect == WorkRewordUp ? fmt::format("+{}", value)
                                                : fmt::format("x{}", static_cast<float>(value) / 100.0f);
-            buffs.push_back({value, std::move(text), ability->AbilityOwner()->IconAddress()});
+            const auto place = std::ranges::upper_bound(buffs.begin() + groupStart, buffs.end(), value, {},
+                                                        &FacilityStatusBuffData::Value);
+            buffs.insert(place, {value, std::move(text), ability->AbilityOwner()->IconAddress()});
         }
-        std::ranges::stable_sort(buffs.begin() + groupStart, buffs.end(), {}, &FacilityStatusBuffData::Value);
     }
     return buffs;
 }
