@@ -62,6 +62,16 @@ TEST_F(WorkCycleTest, StageEndAndRemovalDropEverythingPending) {
     }
 }
 
+TEST_F(WorkCycleTest, WorkBegunDuringARemovalEndsWithIt) {
+    LandTile& tile = Tile(2, 2);
+    Place("Farm");
+    tile.OnDestroyFacilitySubject().Subscribe([&] { tile.AddAutoWorker(Worker()); }).AddTo(subscriptions);
+    tile.RemoveFacility(true);
+    Run(4);
+    EXPECT_FALSE(tile.IsWorking());
+    EXPECT_EQ(playData.Money, 0);
+}
+
 TEST_F(WorkCycleTest, ConstantRewardsAndTheCycleNeverEndEachOther) {
     LandTile& tile = Tile(2, 2);
     Place("Farm");

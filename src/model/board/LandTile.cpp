@@ -235,6 +235,9 @@ void LandTile::RetireFacility() {
 std::unique_ptr<FacilityBase> LandTile::RemoveFacilityImpl() {
     FacilityBase& facility = *m_facility;
     m_context->OnRemoveRewardRankingSubject.OnNext({Position});
+    // A listener to the removal may have put a new worker in.
+    if (m_isWorking)
+        WorkEnd();
     facility.Clear();
     return Holds(facility) ? std::move(m_facility) : nullptr;
 }
