@@ -1,0 +1,83 @@
+#include "engine/platform/Window.h"
+
+#include <fmt/format.h>
+#include <stdexcept>
+
+namespace Torv {
+namespace {
+
+[[noreturn]] void Fail(std::string_view reason) {
+    throw std::runtime_error(fmt::format("Cannot open a window: {}", reason));
+}
+
+/// Without a display SDL falls back to drivers that show nothing. They count only when asked for by name.
+bool HasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+}
+
+Vec2Int FirstSize() {
+    constexpr float k_shareOfDesktop = 0.85f;
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
+        return {1280, 720};
+    const int steps = static_cast<int>(k_shareOfDesktop * static_cast<float>(std::min(desktop.w / 16, desktop.h / 9)));
+    return {16 * steps, 9 * steps};
+}
+
+} // namespace
+
+std::unique_ptr<Window> Window::Open(const std::string& title) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+    auto window = std::make_unique<Window>();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        Fail(SDL_GetError());
+    window->m_video = ScopeGuard([] { SDL_QuitSubSystem(SDL_INIT_VIDEO); });
+    if (!HasDisplay())
+        Fail("there is no display");
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+        window->m_pads = ScopeGuard([] { SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER); });
+
+    const Vec2Int size = FirstSize();
+    window->m_window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                            size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window->m_window)
+        Fail(SDL_GetError());
+    SDL_SetWindowMinimumSize(window->Native(), 480, 270);
+    window->m_native.reset(SDL_CreateRenderer(window->Native(), -1, SDL_RENDERER_TARGETTEXTURE));
+    if (!window->m_native)
+        Fail(SDL_GetError());
+    window->m_renderer.emplace(*window->m_native);
+    return window;
+}
+
+std::unique_ptr<Window> Window::Hidden() {
+    auto window = std::make_unique<Window>();
+    window->m_surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    window->m_native.reset(SDL_CreateSoftwareRenderer(window->m_surface.get()));
+    if (!window->m_native)
+        Fail(SDL_GetError());
+    window->m_renderer.emplace(*window->m_native);
+    return window;
+}
+
+Vec2Int Window::Size() const {
+    Vec2Int size;
+    SDL_GetWindowSize(Native(), &size.x, &size.y);
+    return size;
+}
+
+void Window::Present(const SceneManager& scenes) {
+    if (!m_window || (SDL_GetWindowFlags(Native()) & SDL_WINDOW_MINIMIZED))
+        return;
+    Vec2Int pixels;
+    SDL_GetRendererOutputSize(m_native.get(), &pixels.x, &pixels.y);
+    m_renderer->Draw(scenes, pixels);
+    SDL_RenderPresent(m_native.get());
+}
+
+} // namespace Torv

@@ -1,0 +1,163 @@
+#include "engine/platform/Engine.h"
+#include "engine/platform/GifDecoder.h"
+#include "engine/platform/InputDevices.h"
+#include "engine/platform/PictureFiles.h"
+#include "engine/runtime/TempFolder.h"
+#include "support/LogCapture.h"
+
+#include <chrono>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace Torv {
+namespace {
+
+constexpr Pixel k_black{0, 0, 0, 255};
+constexpr Pixel k_white{255, 255, 255, 255};
+constexpr Pixel k_red{255, 0, 0, 255};
+constexpr Pixel k_blue{0, 0, 255, 255};
+
+struct Picture : Component {
+    explicit Picture(Sprite sprite) : sprite(std::move(sprite)) {}
+    void Draw(DrawList& list) override { list.AddQuad(GetNode().LocalRect(), sprite.texture, sprite.region, {}); }
+    Sprite sprite;
+};
+
+class EngineTest : public ::testing::Test {
+protected:
+    Node& Show(Node& parent, Sprite sprite = {}) { return parent.AddChild().Add<Picture>(sprite).GetNode().Stretch(); }
+
+    TempFolder folder;
+    Engine engine{{.isHeadless = true, .pictureRoot = folder.Path() / "assets"}};
+    Node& root = engine.Scenes().Root();
+};
+
+TEST_F(EngineTest, CapturesALetterboxedClippedPictureTheRightWayUp) {
+    Bitmap flag(16, 16, k_blue);
+    std::fill_n(flag.pixels.begin(), 16 * 8, k_red);
+    ASSERT_TRUE(SavePng(flag, folder.Path() / "assets/Sprite/Flag.png"));
+    Show(root).SetScale(3);
+    Node& corner = root.AddChild().Place({0, 1}, {0, 0}, {400, 400}).SetClipsChildren(true);
+    Node& shown = Show(corner, engine.Scenes().Assets().LoadSprite("Sprite/Flag.png")).SetScale(2);
+
+    ASSERT_TRUE(engine.CaptureToPng(folder.Path() / "shot.png", 192, 148));
+    const Bitmap shot = LoadPicture(folder.Path() / "shot.png").value();
+    EXPECT_EQ(shot.At(20, 19), k_black);
+    EXPECT_EQ(shot.At(20, 25), k_red);
+    EXPECT_EQ(shot.At(20, 55), k_blue);
+    EXPECT_EQ(shot.At(40, 55), k_white);
+    EXPECT_EQ(shot.At(20, 128), k_black);
+
+    shown.SetRotation(80);
+    EXPECT_EQ(engine.Capture(192, 108).At(5, 20), k_red);
+    shown.SetRotation(0).SetScale({1, -1});
+    EXPECT_EQ(engine.Capture(192, 108).At(20, 5), k_blue);
+}
+
+TEST_F(EngineTest, FinePatternsAverageWhenSmallAndWritesShowAtOnce) {
+    Bitmap stripes(768, 432, k_black);
+    for (std::size_t index = 0; index < stripes.pixels.size(); index += 8)
+        stripes.pixels[index] = stripes.pixels[index + 7] = k_white;
+    const Sprite sprite = Sprite::From(stripes);
+    Show(root, sprite);
+    EXPECT_NEAR(engine.Capture(96, 54).At(40, 20).r, 64, 8);
+
+    for (const Pixel color : {k_red, k_blue}) {
+        sprite.texture->Write(-50, 300, Bitmap(200, 200, color));
+        EXPECT_EQ(engine.Capture(96, 54).At(5, 50), color);
+    }
+}
+
+TEST_F(EngineTest, BadPicturesAreLoggedOnceAndShowAPlaceholder) {
+    SavePng(Bitmap(4, 4), folder.Path() / "Outside.png");
+    std::filesystem::create_directory(folder.Path() / "assets");
+    std::ofstream(folder.Path() / "assets/Broken.png") << "\x89PNG and no more";
+    for (const std::string address : {"Missing.png", "Broken.png", "../Outside.png"}) {
+        const LogCapture log;
+        engine.Scenes().Assets().LoadSprite(address);
+        const Sprite sprite = engine.Scenes().Assets().LoadSprite(address);
+        EXPECT_EQ(sprite.texture->Pixels().At(0, 0), (Pixel{255, 0, 255, 255}));
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_NE(log.Errors()[0].find(address), std::string::npos);
+    }
+}
+
+TEST_F(EngineTest, MouseFingersAndInjectedTapsReachTheSameButton) {
+    int clicks = 0;
+    int taps = 0;
+    Node& button = root.AddChild().Place({0, 1}, {0, 0}, {200, 200}).SetHitArea(true);
+    SubscriptionBag bag;
+    button.OnPointer(PointerEventType::Click).Subscribe([&] { ++clicks; }).AddTo(bag);
+    auto& action = engine.Scenes().Input().AddActionMap("Game").AddAction("Tap");
+    action.Bind(Controls::k_pointer).Bind("Key/Space").OnStarted().Subscribe([&] { ++taps; }).AddTo(bag);
+
+    // A window of 1000 x 540 has bars of 20 at its sides.
+    InputDevices devices(engine.Scenes());
+    const auto send = [&](SDL_Event event) { devices.Handle(event, {1000, 540}); };
+    const auto mouse = [&](Uint32 type, int x) {
+        send({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = 50}});
+    };
+    const auto finger = [&](Uint32 type, int id, float x) {
+        send({.tfinger = {.type = type, .fingerId = id, .x = x, .y = 0.1f}});
+    };
+    for (const int x : {10, 30, 115, 125}) {
+        mouse(SDL_MOUSEBUTTONDOWN, x);
+        mouse(SDL_MOUSEBUTTONUP, x);
+    }
+    EXPECT_EQ(clicks, 2);
+
+    finger(SDL_FINGERDOWN, 1, 0.05f);
+    finger(SDL_FINGERDOWN, 2, 0.5f);
+    finger(SDL_FINGERUP, 2, 0.5f);
+    finger(SDL_FINGERUP, 1, 0.05f);
+    EXPECT_EQ(clicks, 3);
+
+    mouse(SDL_MOUSEBUTTONDOWN, 30);
+    send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+    mouse(SDL_MOUSEBUTTONUP, 30);
+    EXPECT_TRUE(engine.Tap(button));
+    send({.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = SDL_SCANCODE_SPACE}}});
+    EXPECT_EQ(clicks, 4);
+    EXPECT_EQ(taps, 8);
+}
+
+TEST_F(EngineTest, OnlyWebAddressesAreOpened) {
+    const LogCapture log;
+    std::vector<std::string> opened;
+    const auto watch = engine.GetDevice().OnLinkOpened().Subscribe([&](const auto& url) { opened.push_back(url); });
+    for (const char* url : {"", "file:///etc", "--help", "https://example.org"})
+        engine.GetDevice().OpenLink(url);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org"});
+}
+
+TEST(WindowTest, KeepsToSixtyFramesASecondUntilItIsClosed) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    Engine engine;
+    const auto closer = Runtime::Current().OnUpdate().Subscribe([] {
+        SDL_Event quit{.type = SDL_QUIT};
+        if (Time::FrameCount() == 11)
+            SDL_PushEvent(&quit);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    engine.Run();
+    EXPECT_EQ(Time::FrameCount(), 12u);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(199));
+}
+
+TEST(GifTest, LaysFramesOverEachOtherAndRefusesEveryTruncation) {
+    // Two pixels wide, with a palette of red and blue: first both red for 0.1 s, then the right one blue for 0.25 s.
+    using namespace std::string_view_literals;
+    constexpr auto gif = "GIF89a\2\0\1\0\x80\0\0\xFF\0\0\0\0\xFF"
+                         "!\xF9\4\4\x0A\0\0\0,\0\0\0\0\2\0\1\0\0\2\2\x04\x0A\0"
+                         "!\xF9\4\4\x19\0\0\0,\1\0\0\0\1\0\1\0\0\2\2\x4C\x01\0;"sv;
+    const auto frames = DecodeGif(gif);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].picture.pixels, (std::vector{k_red, k_red}));
+    EXPECT_EQ(frames[1].picture.pixels, (std::vector{k_red, k_blue}));
+    EXPECT_EQ(frames[1].delayMilliseconds, 250);
+    for (std::size_t size = 0; size < gif.size(); ++size)
+        EXPECT_TRUE(DecodeGif(gif.substr(0, size)).empty()) << size;
+}
+
+} // namespace
+} // namespace Torv
