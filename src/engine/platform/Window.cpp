@@ -16,6 +16,12 @@ bool HasDisplay() {
     return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
 }
 
+/// Probing for a display where none can be makes the window system print complaints of its own.
+bool MayHaveDisplay() {
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") ||
+           SDL_getenv("XDG_RUNTIME_DIR");
+}
+
 Vec2Int FirstSize() {
     constexpr float k_shareOfDesktop = 0.85f;
     SDL_Rect desktop;
@@ -34,6 +40,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
     auto window = std::make_unique<Window>();
+    if (!MayHaveDisplay())
+        Fail("there is no display");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail(SDL_GetError());
     window->m_video = ScopeGuard([] { SDL_QuitSubSystem(SDL_INIT_VIDEO); });
