@@ -109,6 +109,16 @@ TEST_F(ShippedRun, APreviewChangesNothing) {
     logic->StartStage();
     for (const auto& item : Items())
         logic->AddItem(item.ID);
+    // A change that is undone with the preview leaves no trace in the state, but the views would still hear of it.
+    int events = 0;
+    SubscriptionBag listeners;
+    const auto countEvents = [&](const auto&... streams) {
+        (streams.Subscribe([&] { ++events; }).AddTo(listeners), ...);
+    };
+    countEvents(logic->OnAddCharacter(), logic->OnUpdateCharacter(), logic->OnUpdateCharacterTemporarilyState(),
+                logic->OnUpdateTile(), logic->OnUseFacilityAbility(), logic->OnUseItemAbility(),
+                logic->OnUpdateDevelopmentLevel());
+
     LandTile& tile = *Context().Tiles.At(2, 2);
     for (const auto& facility : Facilities()) {
         // The neighbourhood changes as the test goes, so that every kind also stands beside previews.
@@ -118,7 +128,9 @@ TEST_F(ShippedRun, APreviewChangesNothing) {
         for (int level = 1; level <= facility.MaxLevel && tile.IsPlaceableFacility(facility.ID); ++level) {
             playData.ResourceCount = {50, 50, 50};
             const std::string before = Describe();
+            events = 0;
             tile.FacilityPlaceTest(facility.ID);
+            ASSERT_EQ(events, 0) << facility.ID << " at level " << level;
             ASSERT_EQ(Describe(), before) << facility.ID << " at level " << level;
             tile.AddFacility(facility.ID, false);
         }
