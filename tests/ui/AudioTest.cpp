@@ -1,0 +1,75 @@
+#include "UiFixture.h"
+
+#include "ui/audio/AudioManager.h"
+
+#include <SDL_mixer.h>
+#include <boost/mp11/algorithm.hpp>
+#include <set>
+
+namespace Torv {
+namespace {
+
+class AudioTest : public Testing::UiFixture {
+protected:
+    AudioManager& audio = *AudioManager::Instance();
+};
+
+/// The mixer's volumes, from 0 to 128, of the channels that sound.
+std::multiset<int> SoundingVolumes() {
+    std::multiset<int> volumes;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
+        if (Mix_Playing(channel))
+            volumes.insert(Mix_Volume(channel, -1));
+    return volumes;
+}
+
+TEST_F(AudioTest, EveryKeyHasASound) {
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<SEKey>>([&](auto key) {
+        const AudioSource* voice = audio.PlaySE(key.value);
+        EXPECT_TRUE(voice && voice->IsPlaying()) << key.name;
+    });
+    EXPECT_TRUE(AudioOutput::Current()->Load(Audio::k_dialogueBlipAddress));
+    EXPECT_TRUE(audio.PlayBGM(BGMKey::Shop));
+    EXPECT_GE(AudioOutput::Current()->Load("Audio/BGM/Main.ogg")->seconds, 60);
+}
+
+TEST_F(AudioTest, TheMixerFollowsTheThreeVolumes) {
+    audio.PlayBGM(BGMKey::Main);
+    audio.SetMasterVolume(0.5f);
+    audio.SetBGMVolume(0.5f);
+    audio.SetSEVolume(0.25f);
+    audio.PlaySE(SEKey::WaveClear);
+    EXPECT_EQ(SoundingVolumes(), (std::multiset{16, 32}));
+    audio.SetMasterVolume(1);
+    EXPECT_EQ(SoundingVolumes(), (std::multiset{16, 64}));
+}
+
+TEST_F(AudioTest, AKeyIsLimitedPerFrameAndInVoicesAndEachVoiceRemovesItself) {
+    const Handle first(audio.PlaySE(SEKey::GetCoin4));
+    EXPECT_EQ(audio.PlaySE(SEKey::GetCoin4), nullptr);
+    Wait(0.3f);
+    const Handle second(audio.PlaySE(SEKey::GetCoin4));
+    Wait(0.3f);
+    EXPECT_EQ(audio.PlaySE(SEKey::GetCoin4, false), nullptr);
+    Wait(0.1f);
+    EXPECT_EQ(audio.PlaySE(SEKey::GetCoin4), first.Get());
+    Wait(0.7f);
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(second);
+}
+
+TEST_F(AudioTest, OnlyTheLastMusicAndSurvivingSoundsOutliveTheScene) {
+    const Handle oldMusic(audio.PlayBGM(BGMKey::Main));
+    const Handle music(audio.PlayBGM(BGMKey::Shop, 0.5f));
+    const Handle ordinary(audio.PlaySE(SEKey::WaveClear));
+    const Handle surviving(audio.DontDestroyPlaySE(SEKey::NewRecord));
+    ChangeScene();
+    EXPECT_FALSE(oldMusic);
+    EXPECT_FALSE(ordinary);
+    EXPECT_TRUE(surviving);
+    ASSERT_TRUE(music);
+    EXPECT_FLOAT_EQ(music->Volume(), 0.8f * 0.7f);
+}
+
+} // namespace
+} // namespace Torv
