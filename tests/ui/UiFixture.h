@@ -17,7 +17,9 @@ protected:
         Wait(1);
     }
 
-    Node& AddNode(std::string name = {}) { return GetEngine().Scenes().Root().AddChild(std::move(name)).SetSize({200, 100}); }
+    Node& AddNode(std::string name = {}) {
+        return GetEngine().Scenes().Root().AddChild(std::move(name)).SetSize({200, 100});
+    }
 
     Lifetime life;
 };

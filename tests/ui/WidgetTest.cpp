@@ -28,7 +28,9 @@ TEST_F(WidgetTest, NumbersFollowTheOptionAndCountToAnySize) {
 
     number.SetPrefix("");
     Time::SetScale(0);
-    for (const auto& [target, text] : {std::pair{"-900000000001", "-900,000,000,001"}, {"7", "7"}, {"100000000000000000001", "100,000,000,000,000,000,001"}}) {
+    for (const auto& [target, text] : {std::pair{"-900000000001", "-900,000,000,001"},
+                                       {"7", "7"},
+                                       {"100000000000000000001", "100,000,000,000,000,000,001"}}) {
         const auto [low, high] = std::minmax({number.Value(), BigInteger(target)});
         life.Spawn(number.SetCountAnimation(BigInteger(target), 0.5f));
         Wait(0.2f);
@@ -55,7 +57,9 @@ TEST_F(WidgetTest, TheSecondTapConfirmsAndTheGateEndsWithTheScene) {
 TEST_F(WidgetTest, AHeldKeyRepeatsInRealTimeUnlessInputIsOff) {
     auto& manager = *Core::InputMapManager::Instance();
     int ticks = 0;
-    const auto subscription = Core::OnRepeatReadValueAsObservable<float>(*manager.FindActionMap("InGame")->FindAction("NextDialogue")).Subscribe([&] { ++ticks; });
+    const auto subscription =
+        Core::OnRepeatReadValueAsObservable<float>(*manager.FindActionMap("InGame")->FindAction("NextDialogue"))
+            .Subscribe([&] { ++ticks; });
     const auto hold = [&](float seconds) {
         ticks = 0;
         manager.CachedPlayerInput().SetControl("Key/Space", 1);
@@ -87,7 +91,8 @@ TEST_F(WidgetTest, AGroupMovesAlongItsLinksButNotToHiddenElements) {
     auto& group = AddNode().Add<Core::SelectableUIGroup>();
     group.Initialize({first, below, hidden});
     Core::SelectableUIBase* submitted = nullptr;
-    const auto subscription = group.OnAnySubmitAsObservable().Subscribe([&](Core::SelectableUIBase* element) { submitted = element; });
+    const auto subscription =
+        group.OnAnySubmitAsObservable().Subscribe([&](Core::SelectableUIBase* element) { submitted = element; });
     group.OnInputSelected(0.5f, -0.5f);
     group.OnInputSelected(-0.7f, 0.2f);
     group.Submit();

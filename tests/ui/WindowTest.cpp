@@ -74,7 +74,10 @@ TEST_F(WindowTest, ABadOptionTakesItsDefaultAndCostsNothingElse) {
 
 TEST_F(WindowTest, TheDialogAnswersWithTheTappedIndexOnceClosed) {
     using Core::DialogButtonData;
-    auto answer = Core::DialogManager::GetSystemDialog().Setup("Title", "Message", {DialogButtonData::DecideButton("A"), DialogButtonData::CancelButton("B")}).WaitClickTask();
+    auto answer =
+        Core::DialogManager::GetSystemDialog()
+            .Setup("Title", "Message", {DialogButtonData::DecideButton("A"), DialogButtonData::CancelButton("B")})
+            .WaitClickTask();
     Wait(0.6f);
     EXPECT_FALSE(Find("Dialog/Button2").IsActive());
     Tap("Dialog/Button1");
@@ -114,7 +117,8 @@ TEST(LaunchTest, BadMasterDataFailsTheLaunchWithItsPlace) {
     std::filesystem::copy(AssetRoot() / "data" / "", folder.Path() / "data");
     std::ofstream(folder.Path() / "data/TownSetting.csv", std::ios::app) << "OnlyOneCell\n";
     App::Application application({folder.Path(), folder.Path() / "data", {.isHeadless = true}});
-    EXPECT_THAT([&] { application.Launch(); }, testing::ThrowsMessage<std::runtime_error>(testing::ContainsRegex("TownSetting.csv.*row 7")));
+    EXPECT_THAT([&] { application.Launch(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::ContainsRegex("TownSetting.csv.*row 7")));
 }
 
 } // namespace

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     Log::SetConsoleLevel(Log::Level::Warning);
 
     for (const auto& [name, walk] : Tour::All()) {
-        for (const Locale locale : AllLocales) {
+        for (const Locale locale : k_locales) {
             if ((argc > 2 && name != argv[2]) || (argc > 3 && LocaleCode(locale) != argv[3]))
                 continue;
             try {

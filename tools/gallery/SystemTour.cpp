@@ -8,7 +8,7 @@
 namespace Torv {
 namespace {
 
-using App::TextTable;
+namespace TextTable = App::TextTable;
 using Core::DialogButtonData;
 
 const Tour k_tour("system", [](Gallery& gallery) {

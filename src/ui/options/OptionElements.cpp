@@ -77,15 +77,15 @@ void LanguageOption::Save(SaveWriter& writer) {
 }
 
 void LanguageOption::Load(const SaveReader& reader) {
-    const int last = static_cast<int>(AllLocales.size()) - 1;
+    const int last = static_cast<int>(k_locales.size()) - 1;
     m_languageDropdown.SetValueWithoutNotify(
         ReadOption(reader, "LanguageType", static_cast<int>(m_deviceLocale), 0, last));
     ChangeLangauge(m_languageDropdown.Value());
 }
 
 void LanguageOption::ChangeLangauge(int value) {
-    if (value >= 0 && value < std::ssize(AllLocales))
-        Life().Spawn(LocalizationUtility::ChangeLocale(std::string(LocaleCode(AllLocales[value]))));
+    if (value >= 0 && value < std::ssize(k_locales))
+        Life().Spawn(LocalizationUtility::ChangeLocale(std::string(LocaleCode(k_locales[value]))));
 }
 
 void WindowModeOption::Save(SaveWriter& writer) {
