@@ -57,7 +57,7 @@ TEST(TextLayout, WrapsByTheUnicodeRules) {
         {"abcdefgh", 3, U"abc|def|gh"},
         {"ab", 0, U"a|b"},
         {"あいう。えお", 3, U"あい|う。え|お"},
-        {"商店「农场」", 4, U"商店|「农场」"},
+        {"商店「农场」", 3, U"商店|「农|场」"},
         {"get <sprite name=\"Coin\">50", 6, U"get|@50"},
     };
     for (const auto& [markup, ems, lines] : cases) {
