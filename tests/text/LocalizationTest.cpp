@@ -42,5 +42,17 @@ TEST_F(LocalizationTest, ABadTableIsLoggedOnce) {
     EXPECT_EQ(m_log.Errors().size(), 3u);
 }
 
+TEST_F(LocalizationTest, ATableGathersTheFilesOfItsFolder) {
+    Write("Words.csv", "key,ja,en,zh-CN,zh-TW\nA,1,2,3,4\n");
+    std::filesystem::create_directory(m_folder.Path() / "Words");
+    Write("Words/Shop.csv", "key,ja,en,zh-CN,zh-TW\nB,1,shop,3,4\nA,5,6,7,8\n");
+    Write("Words/Board.csv", "key,ja,en,zh-CN,zh-TW\nC,1,board,3,4\n");
+    Write("Words/Notes.txt", "not a table");
+    EXPECT_EQ(Localization::Get("Words", "A"), "2");
+    EXPECT_EQ(Localization::Get("Words", "B"), "shop");
+    EXPECT_EQ(Localization::Get("Words", "C"), "board");
+    EXPECT_EQ(m_log.Errors().size(), 1u);
+}
+
 } // namespace
 } // namespace Torv

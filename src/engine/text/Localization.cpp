@@ -29,11 +29,11 @@ State& TheState() {
     return state;
 }
 
-Table ReadTable(const std::filesystem::path& file) {
+void ReadTablePart(const std::filesystem::path& file, Table& table) {
     CsvTable csv = CsvTable::Load(file);
     if (csv.Header.empty() || csv.Header[0] != "key" || !std::ranges::equal(std::span(csv.Header).subspan(1), k_codes))
-        throw std::runtime_error("the columns must be key, ja, en, zh-CN, zh-TW");
-    Table table;
+        throw std::runtime_error(
+            fmt::format("{}: the columns must be key, ja, en, zh-CN, zh-TW", file.filename().string()));
     for (CsvTable::Row& row : csv.Rows) {
         const auto [entry, isNew] = table.entries.try_emplace(row.Cells[0]);
         if (!isNew) {
@@ -43,6 +43,26 @@ Table ReadTable(const std::filesystem::path& file) {
         table.keys.push_back(entry->first);
         std::move(row.Cells.begin() + 1, row.Cells.end(), entry->second.begin());
     }
+}
+
+/// A table is the file of its name and, in name order, every file in the folder of its name, so that each screen can
+/// keep its texts apart. A key may appear once in all of them.
+Table ReadTable(const std::filesystem::path& folder, std::string_view name) {
+    std::vector<std::filesystem::path> files;
+    if (const auto single = folder / fmt::format("{}.csv", name); std::filesystem::exists(single))
+        files.push_back(single);
+    std::vector<std::filesystem::path> parts;
+    if (const auto partFolder = folder / std::string(name); std::filesystem::is_directory(partFolder))
+        for (const auto& entry : std::filesystem::directory_iterator(partFolder))
+            if (entry.is_regular_file() && entry.path().extension() == ".csv")
+                parts.push_back(entry.path());
+    std::ranges::sort(parts);
+    files.insert(files.end(), parts.begin(), parts.end());
+    if (files.empty())
+        throw std::runtime_error(fmt::format("there is no {}.csv", name));
+    Table table;
+    for (const auto& file : files)
+        ReadTablePart(file, table);
     return table;
 }
 
@@ -52,7 +72,7 @@ const Table& TableNamed(std::string_view name) {
         return known->second;
     Table& table = state.tables[std::string(name)];
     try {
-        table = ReadTable((state.folder.empty() ? AssetRoot() / "text" : state.folder) / fmt::format("{}.csv", name));
+        table = ReadTable(state.folder.empty() ? AssetRoot() / "text" : state.folder, name);
     } catch (const std::exception& error) {
         Log::Error("Cannot read the string table {}: {}", name, error.what());
     }
