@@ -5,6 +5,8 @@
 #include "core/settings/GroundSetting.h"
 #include "engine/platform/Engine.h"
 #include "ingame/InGameLayout.h"
+#include "ingame/board/scenery/FacilityView.h"
+#include "ingame/board/scenery/SceneryViews.h"
 #include "ingame/board/tiles/BoardViews.h"
 #include "ingame/board/tiles/TileViewManager.h"
 #include "support/GameSession.h"
@@ -24,12 +26,15 @@ class BoardFixture : public ::testing::Test, public GameSession {
 protected:
     explicit BoardFixture(bool tapTwice = false) {
         DoubleClickChecker::m_enabled = tapTwice;
+        RegisterSceneryTemplates();
+        // Pictures are not what these tests look at; a missing one must not stop them.
         auto& assets = GetEngine().Scenes().Assets();
-        // The board places whatever the facility and ground templates make; stand-ins do where none is registered.
-        for (const auto& address : {Settings::FacilitySetting::GetPrefabAddress(),
-                                    Settings::GroundSetting::GetPrefabAddress()})
-            if (!assets.HasTemplate(address))
-                assets.AddTemplate(address, [](Node& node) { node.Stretch(); });
+        for (const auto& row : Settings::FacilitySetting::Instance()->FacilityDataList)
+            for (int level = 1; level <= row.MaxLevel; ++level)
+                for (const auto& address :
+                     {FacilityView::StandAddress(row, level), Settings::FacilitySetting::GetSpriteAddress(row)})
+                    if (!assets.HasSprite(address))
+                        assets.AddSprite(address, {});
         GetEngine().Scenes().AddScene("Board", [](Node& root) { BuildBoardViews(root); });
         GetEngine().Scenes().LoadScene("Board");
         Wait(0.1f);
@@ -68,7 +73,9 @@ protected:
     void TapTile(Vec2Int position) { ASSERT_TRUE(GetEngine().Tap(Tile(position).GetNode())); }
 
     Data::UpdateTileArgs Change(Vec2Int position, std::string id, int level) {
-        return {.TileIndex = position, .UpdateType = Data::TileUpdateType::Change, .FacilityID = std::move(id),
+        return {.TileIndex = position,
+                .UpdateType = Data::TileUpdateType::Change,
+                .FacilityID = std::move(id),
                 .Level = level};
     }
 

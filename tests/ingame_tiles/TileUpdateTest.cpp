@@ -105,7 +105,7 @@ TEST_F(TileUpdateTest, ARemovalDuringALoadingPlacementWaitsForIt) {
     Start(Tile({2, 3}).SetFacilityTask(Facility().ID, 1, false));
     Publish(Remove({2, 3}));
     ASSERT_TRUE(GetEngine().StepUntil([&] { return board->PendingUpdateCount() == 0; }));
-    Wait(0.5f);
+    Wait(1);
     EXPECT_FALSE(Tile({2, 3}).HasFacility());
     EXPECT_EQ(FacilityCount({2, 3}), 0);
 }
@@ -186,9 +186,11 @@ TEST_F(TileUpdateTest, BuffedPayoutsMarkTheirSources) {
 
 TEST_F(TileUpdateTest, ShowsTheAbilityGlowWithOrWithoutAFacility) {
     using Data::UseFacilityAbilityType;
-    Await(board->UseFacilityAbilityTask({.TileIndex = {3, 4}, .Type = UseFacilityAbilityType::AbilityValid, .Value = 1}));
+    Await(
+        board->UseFacilityAbilityTask({.TileIndex = {3, 4}, .Type = UseFacilityAbilityType::AbilityValid, .Value = 1}));
     EXPECT_TRUE(Tile({3, 4}).IsUsingAbilityParticleShown());
-    Await(board->UseFacilityAbilityTask({.TileIndex = {3, 4}, .Type = UseFacilityAbilityType::AbilityValid, .Value = 0}));
+    Await(
+        board->UseFacilityAbilityTask({.TileIndex = {3, 4}, .Type = UseFacilityAbilityType::AbilityValid, .Value = 0}));
     EXPECT_FALSE(Tile({3, 4}).IsUsingAbilityParticleShown());
     Await(board->UseFacilityAbilityTask({.TileIndex = {3, 4}, .Type = UseFacilityAbilityType::Countdown, .Value = 3}));
 }

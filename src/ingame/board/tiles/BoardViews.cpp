@@ -140,8 +140,8 @@ void BuildBoard(Node& root) {
     Node& emptyArea = root.AddChild("EmptyArea").Stretch();
     emptyArea.SetSortOrder(k_boardLayer);
     const Rect board = k_board;
-    Node& platform = PlaceIn(root.AddChild("BoardPlatform"), Rect{board.x - 22, board.y - 22, board.width + 44,
-                                                                  board.height + 44});
+    Node& platform =
+        PlaceIn(root.AddChild("BoardPlatform"), Rect{board.x - 22, board.y - 22, board.width + 44, board.height + 44});
     platform.SetSortOrder(k_boardLayer);
     platform.Add<Image>(BoardSprite("Platform"), 40);
     Node& cells = root.AddChild("Board").Stretch();
@@ -197,8 +197,8 @@ void BuildRoundMoney(Node& root) {
     Image& pill = Theme::AddPanel(area, "Back", {0, 0}, Theme::PanelStyle::Pill);
     pill.GetNode().Stretch();
     pill.SetColor(Theme::k_cream);
-    Label& caption = Theme::AddLabel(area, "Caption", Theme::UIText("BoardRoundMoney"), {0, 0},
-                                     Theme::TextStyle::Small);
+    Label& caption =
+        Theme::AddLabel(area, "Caption", Theme::UIText("BoardRoundMoney"), {0, 0}, Theme::TextStyle::Small);
     caption.GetNode().Place({0, 0.5f}, {22, 0}, {150, 44});
     caption.SetAlign(TextAlign::Left);
     caption.SetColor(Theme::k_softInk);
@@ -231,8 +231,8 @@ void BuildInfoPanel(Node& root) {
     Image& mark = Theme::AddIcon(check, "Mark", "Sprite/UI/Check.png", 40);
     mark.GetNode().Place({0, 0.5f}, {18, 0}, {40, 40});
     mark.SetColor(Theme::k_ink);
-    Label& caption = Theme::AddLabel(check, "Caption", Theme::UIText("BoardEnhancePreview"), {0, 0},
-                                     Theme::TextStyle::Small);
+    Label& caption =
+        Theme::AddLabel(check, "Caption", Theme::UIText("BoardEnhancePreview"), {0, 0}, Theme::TextStyle::Small);
     caption.GetNode().Stretch(64, 8, 14, 8);
     auto& animation = check.Add<ClipPlayer>();
     animation.IsUnscaled = true;

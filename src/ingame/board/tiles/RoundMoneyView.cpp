@@ -15,10 +15,10 @@ void RoundMoneyView::SetMoney(const BigInteger& delta) {
     Node& text = m_moneyText.GetNode();
     m_punchScaleTweener.Kill();
     text.SetScale(1);
-    m_punchScaleTweener = Tweens::PunchScale(text, {0, 0.3f}, 0.2f, 1, 0)
-                              .SetEase(Ease::OutSine)
-                              .SetUnscaled()
-                              .OnComplete([this] { m_punchScaleTweener = {}; });
+    m_punchScaleTweener =
+        Tweens::PunchScale(text, {0, 0.3f}, 0.2f, 1, 0).SetEase(Ease::OutSine).SetUnscaled().OnComplete([this] {
+            m_punchScaleTweener = {};
+        });
     m_currentValue += delta;
     m_displayValue.SetValue(m_currentValue);
     m_customNumberText.SetValue(m_currentValue);

@@ -75,8 +75,11 @@ Task<Vec2Int> TileSelectView::SelectTileAsync(UpgradeFacilityArgs args,
     const auto isPlaceable = [placeable](Vec2Int tile) { return TilePicking::Contains(placeable, tile); };
 
     SubscriptionBag pick;
-    pick.Add(_tileViewManager->OnFocusAnyTileAsObservable().Where(isPlaceable).Subscribe(
-        [this, args, choiceFacility](Vec2Int tile) { Life().Spawn(OnFocusTask(tile, args, choiceFacility)); }));
+    pick.Add(_tileViewManager->OnFocusAnyTileAsObservable()
+                 .Where(isPlaceable)
+                 .Subscribe([this, args, choiceFacility](Vec2Int tile) {
+                     Life().Spawn(OnFocusTask(tile, args, choiceFacility));
+                 }));
     std::vector<std::pair<Stream<>, Vec2Int>> buttons;
     if (m_parts.cancelButton)
         buttons.emplace_back(m_parts.cancelButton->OnClick(), TilePicking::k_cancelIndex);

@@ -56,19 +56,11 @@ Stream<TileView*> TileView::OnFocusButton() {
 }
 
 FacilityView* TileView::Facility() const {
-#if TORV_HAS_FACILITY_VIEW
     return m_facilityView ? m_facilityView->Get<FacilityView>() : nullptr;
-#else
-    return nullptr;
-#endif
 }
 
 GroundView* TileView::Ground() const {
-#if TORV_HAS_FACILITY_VIEW
     return m_groundView ? m_groundView->Get<GroundView>() : nullptr;
-#else
-    return nullptr;
-#endif
 }
 
 const Settings::FacilityLevelSetting::FacilityLevelData* TileView::FacilityLevel() const {
@@ -136,18 +128,13 @@ Task<> TileView::SetFacilityTask(std::string id, int level, bool isLevelUp) {
     if (!row)
         throw std::invalid_argument(fmt::format("There is no facility {}", id));
     Node* instance = co_await Core::AssetLoadUtility::SafeInstantiateAsync(FacilitySetting::GetPrefabAddress(),
-                                                                             m_parts.facilityRoot);
+                                                                           m_parts.facilityRoot);
     if (!instance)
         throw std::runtime_error(fmt::format("The facility {} could not be shown", id));
     const Handle<Node> view(instance);
     instance->SetActive(false);
-#if TORV_HAS_FACILITY_VIEW
     if (auto* facility = instance->Get<FacilityView>())
-        co_await facility->SetupTask(*row, level, FacilitySetting::GetSpriteAddress(*row));
-#else
-    (void)row;
-    (void)level;
-#endif
+        co_await facility->SetupTask(row, level, FacilitySetting::GetSpriteAddress(*row));
     co_await Core::WaiteForAnimation(m_parts.upgradeAnimation, "in");
     if (!view)
         co_return;
@@ -175,12 +162,8 @@ Task<> TileView::SetGroundTask(std::string id) {
         throw std::runtime_error(fmt::format("The ground {} could not be shown", id));
     const Handle<Node> view(instance);
     instance->SetActive(false);
-#if TORV_HAS_FACILITY_VIEW
     if (auto* ground = instance->Get<GroundView>())
-        co_await ground->SetupTask(*row, GroundSetting::GetSpriteAddress(*row));
-#else
-    (void)row;
-#endif
+        co_await ground->SetupTask(row, GroundSetting::GetSpriteAddress(*row));
     co_await Core::WaiteForAnimation(m_parts.upgradeAnimation, "in");
     if (!view)
         co_return;
@@ -256,14 +239,10 @@ Task<> TileView::RemoveFacilityTask() {
     while (!m_facilityView && IsPlacingFacility())
         co_await NextFrame();
     if (Node* view = m_facilityView.Get()) {
-#if TORV_HAS_FACILITY_VIEW
         if (auto* facility = view->Get<FacilityView>())
             view->Life().Spawn(facility->RemoveTask());
         else
             view->Destroy();
-#else
-        view->Destroy();
-#endif
     }
     m_facilityView = {};
     WorkKill();
@@ -273,14 +252,10 @@ Task<> TileView::RemoveGroundTask() {
     while (!m_groundView && m_placingGroundCount > 0)
         co_await NextFrame();
     if (Node* view = m_groundView.Get()) {
-#if TORV_HAS_FACILITY_VIEW
         if (auto* ground = view->Get<GroundView>())
             view->Life().Spawn(ground->RemoveTask());
         else
             view->Destroy();
-#else
-        view->Destroy();
-#endif
     }
     m_groundView = {};
 }

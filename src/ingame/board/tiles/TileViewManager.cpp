@@ -36,12 +36,10 @@ Stream<Vec2Int> Merged(const std::vector<Stream<TileView*>>& streams) {
 
 void TileViewManager::Awake() {
     m_roundMoneyView = FindInScene<RoundMoneyView>();
-#if TORV_HAS_REWARD_VIEWS
     m_moneyView = FindInScene<MoneyView>();
     m_resourceView = FindInScene<ResourceView>();
     m_rewordEffectManager = FindInScene<RewordEffectManager>();
     m_itemViewManager = FindInScene<ItemViewManager>();
-#endif
 #if TORV_HAS_TOKEN_VIEW
     m_tokenView = FindInScene<TokenView>();
 #endif
@@ -226,7 +224,7 @@ std::vector<Vec2Int> TileViewManager::RengeCells(AbilityRengeType type, Vec2Int 
         cells = {{x, y - 1}, {x, y + 1}, {x - 1, y}, {x + 1, y}};
         break;
     case Around8:
-        cells = {{x, y - 1}, {x, y + 1}, {x - 1, y}, {x + 1, y},
+        cells = {{x, y - 1},     {x, y + 1},     {x - 1, y},     {x + 1, y},
                  {x - 1, y - 1}, {x + 1, y - 1}, {x - 1, y + 1}, {x + 1, y + 1}};
         break;
     case Edge:
@@ -269,8 +267,8 @@ std::vector<Vec2Int> TileViewManager::RengeCells(AbilityRengeType type, Vec2Int 
 void TileViewManager::ShowAbilityRengeArea(const FacilityLevelData* levelData, Vec2Int position) {
     if (!levelData)
         return;
-    for (const Vec2Int cell : RengeCells(levelData->AbilityRengeType, position, Geometry().TileWidth,
-                                         Geometry().TileHeight))
+    for (const Vec2Int cell :
+         RengeCells(levelData->AbilityRengeType, position, Geometry().TileWidth, Geometry().TileHeight))
         if (TileView* tile = GetTile(cell))
             tile->ShowAbilityRengeArea(true);
 }

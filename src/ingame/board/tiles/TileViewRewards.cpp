@@ -101,35 +101,25 @@ Task<> TileViewManager::UseFacilityAbilityTask(UseFacilityAbilityArgs args) {
     case UseFacilityAbilityType::Enhance:
         PlaySE(SEKey::PowerUpFacility, true);
         PlayParticle(ParticleKey::FacilityPowerUP, tile->GetNode());
-#if TORV_HAS_FACILITY_VIEW
         if (facility)
             facility->UseInfluenceAbility();
-#endif
         break;
     case UseFacilityAbilityType::AutoWork:
         PlaySE(SEKey::UseFacilityAbility, false);
-#if TORV_HAS_FACILITY_VIEW
         if (facility)
             facility->UseInfluenceAbility();
-#endif
         break;
     case UseFacilityAbilityType::Countdown:
-#if TORV_HAS_FACILITY_VIEW
         if (facility)
             facility->SetCountdown(args.Value);
-#endif
         break;
     case UseFacilityAbilityType::EnhanceCount:
-#if TORV_HAS_FACILITY_VIEW
         if (facility)
             facility->SetEnhanceCountText(args.Value);
-#endif
         break;
     case UseFacilityAbilityType::SimplePerformance:
-#if TORV_HAS_FACILITY_VIEW
         if (facility)
             facility->UseInfluenceAbility();
-#endif
         break;
     case UseFacilityAbilityType::AbilityValid:
         break;
@@ -160,10 +150,8 @@ Task<> TileViewManager::ShowCoinRewardTask(Handle<TileView> tile, BigInteger bas
     if (m_roundMoneyView)
         m_roundMoneyView->SetMoney(reward);
     co_await TakeTileTask(tile);
-#if TORV_HAS_FACILITY_VIEW
     if (auto* facility = tile->Facility())
         co_await facility->DoStagingTask();
-#endif
     const Vec2 start = RewardStart(*tile);
     PlayCoinParticle(*tile, reward, isForce);
     Life().Spawn(GetCoinTask(baseReward, reward, std::move(buffData), start, std::move(sources), isForce));
@@ -174,10 +162,7 @@ Task<> TileViewManager::ShowCoinRewardTask(Handle<TileView> tile, BigInteger bas
 Task<> TileViewManager::GetCoinTask(BigInteger baseReward, BigInteger reward, Data::RewardBuffData buffData,
                                     [[maybe_unused]] Vec2 start, std::vector<Data::AbilityGeneratSourceData> sources,
                                     bool) {
-#if TORV_HAS_REWARD_VIEWS
-    if (m_moneyView)
-        m_moneyView->Reserve();
-#endif
+    CoinReservation reservation = m_moneyView ? m_moneyView->Reserve() : CoinReservation();
     static constexpr SEKey k_sounds[] = {SEKey::GetCoin, SEKey::GetCoin2, SEKey::GetCoin3, SEKey::GetCoin4};
     static constexpr HapticPreset k_haptics[] = {HapticPreset::SoftImpact, HapticPreset::LightImpact,
                                                  HapticPreset::MediumImpact, HapticPreset::HeavyImpact};
@@ -187,17 +172,13 @@ Task<> TileViewManager::GetCoinTask(BigInteger baseReward, BigInteger reward, Da
     m_lastCoinGrade = grade;
 
     if (!HasBuffs(buffData)) {
-#if TORV_HAS_REWARD_VIEWS
         if (m_rewordEffectManager)
             co_await m_rewordEffectManager->GetRewordEffectTask(start, reward, TrailEffectType::Coin);
-#endif
     } else {
         Task<> flight;
-#if TORV_HAS_REWARD_VIEWS
         if (m_rewordEffectManager)
-            flight = m_rewordEffectManager->GetRewordEffectTask(start, baseReward, reward, buffData,
-                                                                TrailEffectType::Coin);
-#endif
+            flight =
+                m_rewordEffectManager->GetRewordEffectTask(start, baseReward, reward, buffData, TrailEffectType::Coin);
         co_await DelayUnscaled(0.5f);
         if (sources.empty()) {
             // The buff effect lands later on its own; the counter is credited now.
@@ -206,27 +187,19 @@ Task<> TileViewManager::GetCoinTask(BigInteger baseReward, BigInteger reward, Da
             for (const auto& source : sources) {
                 if (source.IsFacility) {
                     PlaySE(SEKey::UseFacilityAbility, false);
-#if TORV_HAS_FACILITY_VIEW
                     if (TileView* sourceTile = GetTile(source.TileIndex); sourceTile && sourceTile->Facility())
                         sourceTile->Facility()->UseInfluenceAbility();
-#endif
                 } else {
-#if TORV_HAS_REWARD_VIEWS
                     if (m_itemViewManager)
                         if (auto* item = m_itemViewManager->GetItem(source.ItemIndex))
                             item->UseInfluenceAbility();
-#endif
                 }
                 ++m_markedSourceCount;
             }
             co_await std::move(flight);
         }
     }
-    (void)baseReward;
-#if TORV_HAS_REWARD_VIEWS
-    if (m_moneyView)
-        m_moneyView->SetMoney(reward);
-#endif
+    reservation.Land(reward);
     m_creditedMoney += reward;
 }
 
@@ -248,10 +221,8 @@ Task<> TileViewManager::ShowResourceRewardTask(Handle<TileView> tile, std::vecto
     if (list.empty() || !tile)
         co_return;
     co_await TakeTileTask(tile);
-#if TORV_HAS_FACILITY_VIEW
     if (auto* facility = tile->Facility())
         co_await facility->DoStagingTask();
-#endif
     const Vec2 start = RewardStart(*tile);
     for (const auto& entry : list) {
         Life().Spawn(GetResourceTask(start, entry.Count, entry.Type));
@@ -264,10 +235,8 @@ Task<> TileViewManager::ShowTokenRewardTask(Handle<TileView> tile, std::vector<D
     if (list.empty() || !tile)
         co_return;
     co_await TakeTileTask(tile);
-#if TORV_HAS_FACILITY_VIEW
     if (auto* facility = tile->Facility())
         co_await facility->DoStagingTask();
-#endif
     const Vec2 start = RewardStart(*tile);
     for (const auto& entry : list) {
         Life().Spawn(GetTokenTask(start, entry.Count, entry.Type));
@@ -278,31 +247,21 @@ Task<> TileViewManager::ShowTokenRewardTask(Handle<TileView> tile, std::vector<D
 
 Task<> TileViewManager::GetResourceTask(Vec2 start, int count, Data::ResourceType type) {
     PlaySE(SEKey::GetResource, true);
-#if TORV_HAS_REWARD_VIEWS
     if (m_rewordEffectManager)
         co_await m_rewordEffectManager->GetRewordEffectTask(
-            start, BigInteger(count), static_cast<TrailEffectType>(static_cast<int>(TrailEffectType::Resource1) +
-                                                                    static_cast<int>(type)));
+            start, BigInteger(count),
+            static_cast<TrailEffectType>(static_cast<int>(TrailEffectType::Resource1) + static_cast<int>(type)));
     if (m_resourceView)
         m_resourceView->AddCount(type, BigInteger(count));
-#else
-    (void)start;
-    (void)count;
-    (void)type;
-#endif
     co_return;
 }
 
 Task<> TileViewManager::GetTokenTask(Vec2 start, int count, Data::TokenType type) {
     PlaySE(SEKey::GetResource, true);
-#if TORV_HAS_REWARD_VIEWS
     if (m_rewordEffectManager)
         co_await m_rewordEffectManager->GetRewordEffectTask(
             start, BigInteger(count),
             static_cast<TrailEffectType>(static_cast<int>(TrailEffectType::Token1) + static_cast<int>(type)));
-#else
-    (void)start;
-#endif
 #if TORV_HAS_TOKEN_VIEW
     if (m_tokenView)
         m_tokenView->AddCount(type, BigInteger(count));
