@@ -1,12 +1,10 @@
 #pragma once
 
+#include "ingame/board/rewards/ItemViewManager.h"
 #include "ingame/panels/cards/ItemStatusUI.h"
 #include "model/events/ItemEvents.h"
 
 namespace Torv::App::InGame::View {
-
-class ItemViewManager;
-class ItemView;
 
 /// The hover card of the item bar: it reports which item has the pointer, and shows the model's answer beside it.
 class ItemInfoPanelView : public Component {
@@ -22,6 +20,7 @@ public:
 protected:
     void Start() override;
 
+private:
     Node& m_panel;
     ItemStatusUI& m_itemInfoPanelUI;
     float m_leftPadding;
