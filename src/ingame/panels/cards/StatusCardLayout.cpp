@@ -144,8 +144,7 @@ FacilityStatusUI& AddFacilityStatusCard(Node& parent, std::string name, Vec2 siz
     const float valueWidth = stacked ? sideSize.x : (sideSize.x - k_gapSmall) / 2;
     Node& status = side.AddChild("Status").Place({0, 0}, {0, 0}, {sideSize.x, stacked ? 96 : 44});
     parts.statusRoot = &status;
-    parts.workRewardText =
-        &AddWorkValue(status, "Reward", "Sprite/Icon/Coin.png", valueWidth, parts.addWorkRewardText);
+    parts.workRewardText = &AddWorkValue(status, "Reward", "Sprite/Icon/Coin.png", valueWidth, parts.addWorkRewardText);
     parts.workTimeText = &AddWorkValue(status, "Time", "Sprite/Panels/Clock.png", valueWidth, parts.addWorkTimeText);
     parts.workRewardText->GetNode().Parent()->Place({0, 1}, {0, 0}, {valueWidth, 44});
     parts.workTimeText->GetNode().Parent()->Place(stacked ? Vec2{0, 0} : Vec2{1, 1}, {0, 0}, {valueWidth, 44});

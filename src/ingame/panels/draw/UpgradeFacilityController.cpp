@@ -32,8 +32,8 @@ std::unique_ptr<UpgradeFacilityController> UpgradeFacilityController::Create() {
     timer = SceneManager::Instance().Root().GetInChildren<TimerView>();
 #endif
     return std::make_unique<UpgradeFacilityController>(SceneView<FacilitySelectView>(), SceneView<TileSelectView>(),
-                                                       SceneView<ReplaceTileSelectView>(),
-                                                       SceneView<TileViewManager>(), timer);
+                                                       SceneView<ReplaceTileSelectView>(), SceneView<TileViewManager>(),
+                                                       timer);
 }
 
 Task<> UpgradeFacilityController::UpgradeFacilityTask(Data::UpgradeFacilityArgs args) {

@@ -34,8 +34,9 @@ Task<Vec2Int> GroundTileSelectView::SelectTileAsync(Data::BuyGroundArgs args) {
     const auto placeable = args.PlaceableTileIndex;
     const auto isPlaceable = [placeable](Vec2Int tile) { return TilePicking::Contains(placeable, tile); };
     const Data::Grid<Data::TileData> grid = args.CurrentTileDataList;
-    choice.Add(m_tileViewManager->OnFocusAnyTileAsObservable().Where(isPlaceable).Subscribe(
-        [this, grid](Vec2Int tile) { Life().Spawn(OnFocusTask(tile, grid)); }));
+    choice.Add(m_tileViewManager->OnFocusAnyTileAsObservable().Where(isPlaceable).Subscribe([this, grid](Vec2Int tile) {
+        Life().Spawn(OnFocusTask(tile, grid));
+    }));
     m_parts.overlay.root->SetActive(true);
     const Vec2Int result =
         co_await TilePicking::FirstPickTask(m_tileViewManager->OnSelectAnyTileAsObservable().Where(isPlaceable), {});
@@ -48,15 +49,15 @@ Task<Vec2Int> GroundTileSelectView::SelectTileAsync(Data::BuyGroundArgs args) {
 }
 
 Task<> GroundTileSelectView::OnFocusTask(Vec2Int tileIndex, Data::Grid<Data::TileData> currentTileData) {
-    const Data::TileData data =
-        currentTileData.Contains(tileIndex) ? currentTileData.At(tileIndex) : Data::TileData{};
+    const Data::TileData data = currentTileData.Contains(tileIndex) ? currentTileData.At(tileIndex) : Data::TileData{};
     m_tileViewManager->UpdateTileCursor(tileIndex, 0);
     if (data.Facility) {
         const auto facility = *data.Facility;
         const auto* row = FacilitySetting::Instance()->FindFacilityData(facility.ID);
         FacilityStatusUI* card = m_existFacilityInfoPanel;
-        co_await m_parts.existFacility.ShowTask(
-            [card, row, facility]() -> Task<> { return card ? card->Setup(row, facility.Status, true, true) : Task<>(); });
+        co_await m_parts.existFacility.ShowTask([card, row, facility]() -> Task<> {
+            return card ? card->Setup(row, facility.Status, true, true) : Task<>();
+        });
     } else {
         m_parts.existFacility.Hide();
     }

@@ -28,11 +28,10 @@ void BuildReplaceTileSelectView(Node& root) {
     Node& picker = root.AddChild("ReplaceTileSelect").Stretch();
     ReplaceTileSelectView::Parts parts;
     parts.overlay = TilePicking::BuildPickerOverlay(picker, "Overlay");
-    parts.removeFacilityButton =
-        &TilePicking::AddPickerButton(parts.overlay, "RemoveFacility", UIText("RemoveFacilityButton"),
-                                      ButtonStyle::Danger);
-    parts.removeGroundButton = &TilePicking::AddPickerButton(parts.overlay, "RemoveGround",
-                                                             UIText("RemoveGroundButton"), ButtonStyle::Danger);
+    parts.removeFacilityButton = &TilePicking::AddPickerButton(parts.overlay, "RemoveFacility",
+                                                               UIText("RemoveFacilityButton"), ButtonStyle::Danger);
+    parts.removeGroundButton =
+        &TilePicking::AddPickerButton(parts.overlay, "RemoveGround", UIText("RemoveGroundButton"), ButtonStyle::Danger);
     parts.cancelButton = &TilePicking::AddPickerButton(parts.overlay, "Cancel", UIText("ReplaceCancelButton"));
     parts.cancelButton->m_clickSEKey = SEKey::BackButton;
     parts.removeFacilityButton->GetNode().SetActive(false);

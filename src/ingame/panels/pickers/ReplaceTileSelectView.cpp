@@ -1,8 +1,8 @@
 #include "ingame/panels/pickers/ReplaceTileSelectView.h"
 
 #include "core/text/TextTable.h"
-#include "ingame/board/scenery/FacilityView.h"
 #include "engine/scene/SceneManager.h"
+#include "ingame/board/scenery/FacilityView.h"
 #include "ingame/board/tiles/TileInfoPanelView.h"
 #include "ingame/board/tiles/TileView.h"
 #include "ingame/board/tiles/TileViewManager.h"
@@ -40,8 +40,8 @@ bool ReplaceTileSelectView::HoldsSomething(Vec2Int tile) const {
     return cell && (cell->HasFacility() || cell->HasGround());
 }
 
-Task<std::optional<Data::ReplaceFacilityArgs>> ReplaceTileSelectView::ReplaceSelectTileAsync(
-    Data::UpgradeFacilityArgs args) {
+Task<std::optional<Data::ReplaceFacilityArgs>>
+ReplaceTileSelectView::ReplaceSelectTileAsync(Data::UpgradeFacilityArgs args) {
     Data::ReplaceFacilityArgs answer;
     if (m_tilePanelView)
         m_tilePanelView->CloseEnhanceCheckBox();
@@ -61,9 +61,9 @@ Task<std::optional<Data::ReplaceFacilityArgs>> ReplaceTileSelectView::ReplaceSel
         .Where(holdsSomething)
         .Subscribe([this, grid](Vec2Int tile) { Life().Spawn(OnSrcFocusTask(tile, grid)); })
         .AddTo(m_disposables);
-    answer.SrcIndex = co_await TilePicking::FirstPickTask(
-        m_tileViewManager->OnSelectAnyTileAsObservable().Where(holdsSomething),
-        {{m_parts.cancelButton->OnClick(), k_cancelIndex}});
+    answer.SrcIndex =
+        co_await TilePicking::FirstPickTask(m_tileViewManager->OnSelectAnyTileAsObservable().Where(holdsSomething),
+                                            {{m_parts.cancelButton->OnClick(), k_cancelIndex}});
     if (answer.SrcIndex == k_cancelIndex)
         co_return std::nullopt;
     m_disposables.Clear();
