@@ -126,10 +126,11 @@ TEST_F(HudTest, TheStageCounterCountsOverTheLevelsStagesOrInfinity) {
 }
 
 TEST_F(HudTest, HoveringTheLevelIconShowsTheRules) {
-    Play().GameLevelID = "Level1";
+    Play().GameLevelID = "Level3";
     auto& info = hud->stageInfo;
     life.Spawn(info.SetupTask());
     Wait(0.1f);
+    EXPECT_EQ(info.RowCount(), 2);
     Node& icon = info.GetParts().icon->GetNode();
     Node& description = *info.GetParts().descriptionRoot;
     EXPECT_FALSE(description.IsActive());

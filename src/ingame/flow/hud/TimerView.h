@@ -60,8 +60,8 @@ protected:
 
 private:
     Parts m_parts;
-    [[maybe_unused]] MoneyView* m_moneyView = nullptr;
-    [[maybe_unused]] BackGroundView* m_backGroundView = nullptr;
+    MoneyView* m_moneyView = nullptr;
+    BackGroundView* m_backGroundView = nullptr;
     std::vector<Handle<Node>> m_iconObjects;
     float m_timeLimit = 0;
     bool m_isCollect = false;
