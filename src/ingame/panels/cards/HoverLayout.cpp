@@ -34,8 +34,8 @@ MouseOverInfo& AddMouseOverInfo(Node& root) {
 void BuildItemInfoPanelView(Node& root) {
     Node& top = root.AddChild("ItemInfoPanel").Stretch().SetSortOrder(Layout::k_hoverLayer - 1);
     top.SetReceivesPointer(false);
-    Node& panel = top.AddChild("Panel").SetSize({500, 260});
-    ItemStatusUI& card = AddItemStatusCard(panel, "Card", {500, 260});
+    Node& panel = top.AddChild("Panel").SetSize({500, 380});
+    ItemStatusUI& card = AddItemStatusCard(panel, "Card", {500, 380});
     card.GetNode().Stretch();
     panel.SetActive(false);
     top.Add<ItemInfoPanelView>(panel, card, 24);
