@@ -80,9 +80,7 @@ TEST_F(RewardsTest, FlightsKeepTheirLengthsWhateverTheGameSpeed) {
     const Case cases[] = {
         {[&] { return effects.GetRewordEffectTask({0, 0}, 5, TrailEffectType::Resource2); }, 1.7f},
         {[&] { return effects.GetRewordEffectTask_Spot(-40, TrailEffectType::Resource2); }, 0.9f},
-        {[&] {
-             return effects.GetRewordEffectTask({0, 0}, 10, 40, {{5}, {150, 300}}, TrailEffectType::Resource2);
-         },
+        {[&] { return effects.GetRewordEffectTask({0, 0}, 10, 40, {{5}, {150, 300}}, TrailEffectType::Resource2); },
          1.85f + 3 * 0.15f},
         {[&] { return effects.GetRewordEffectTask({0, 0}, 10, 40, {}, TrailEffectType::Resource2); }, 1.85f},
     };
@@ -116,8 +114,8 @@ TEST_F(RewardsTest, BuffTextsReadAsRaisesInTheirColours) {
     auto& buff = node.Add<RewordBuffEffectView>(node.Add<Label>());
     const std::tuple<int, bool, std::string, PaletteEntry> cases[] = {
         {5, false, "+5", PaletteEntry::WhiteTextColor}, {199, true, "x1.99", PaletteEntry::Green},
-        {200, true, "x2", PaletteEntry::Blue},           {299, true, "x2.99", PaletteEntry::Blue},
-        {300, true, "x3", PaletteEntry::Orange},         {150, true, "x1.5", PaletteEntry::Green},
+        {200, true, "x2", PaletteEntry::Blue},          {299, true, "x2.99", PaletteEntry::Blue},
+        {300, true, "x3", PaletteEntry::Orange},        {150, true, "x1.5", PaletteEntry::Green},
     };
     for (const auto& [value, isMul, text, color] : cases) {
         buff.Setup(value, isMul);

@@ -32,7 +32,7 @@ const App::Settings::TileSetting& Board() {
 TEST_F(SceneryTest, AFacilityStandsOnTheStandOfItsLevelAndRarity) {
     FacilitySetting::FacilityData row;
     const std::tuple<int, int, bool, std::string> cases[] = {
-        {1, 1, false, "FacilityStand1"}, {1, 4, false, "FacilityStand2"}, {2, 1, false, "FacilityStand2"},
+        {1, 1, false, "FacilityStand1"},     {1, 4, false, "FacilityStand2"},     {2, 1, false, "FacilityStand2"},
         {0, 2, true, "FacilityStand1_Work"}, {3, 4, true, "FacilityStand2_Work"},
     };
     for (const auto& [level, rarity, isWork, stand] : cases) {
@@ -178,7 +178,8 @@ TEST_F(SceneryTest, StateIconsLastForTheirStage) {
     auto& workers = View<CharacterViewManager>();
     life.Spawn(workers.AddCharacterTask(AddCharacterArgs{0, false}));
     CharacterView& worker = *workers.Character(0);
-    UpdateCharacterTemporarilyStateArgs state{41, true, 0, 0, App::InGame::Data::CharacterTemporarilyStateType::Skill_Up};
+    UpdateCharacterTemporarilyStateArgs state{41, true, 0, 0,
+                                              App::InGame::Data::CharacterTemporarilyStateType::Skill_Up};
     life.Spawn(workers.UpdateTemporarilyStateTask(state));
     life.Spawn(workers.UpdateTemporarilyStateTask(state));
     state.ID = 42;

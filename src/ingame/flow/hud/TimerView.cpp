@@ -68,7 +68,7 @@ Task<> TimerView::StageStartTask(StageStartArgs args) {
 
 #ifdef TORV_HUD_HAS_MONEY_VIEW
     if (m_moneyView)
-        WatchMoney(m_moneyView->DisplayValue, args.TargetAmount);
+        WatchMoney(m_moneyView->DisplayValue(), args.TargetAmount);
 #endif
 
     Node& runner = *m_parts.character;
