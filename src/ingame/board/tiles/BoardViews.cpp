@@ -1,5 +1,8 @@
 #include "ingame/board/tiles/BoardViews.h"
 
+#include "ingame/panels/cards/FacilityStatusUI.h"
+#include "ingame/panels/cards/ItemStatusUI.h"
+
 #include "core/settings/TileSetting.h"
 #include "engine/scene/AssetCatalogue.h"
 #include "engine/scene/ParticleSystem.h"
@@ -93,6 +96,15 @@ ClipPlayer& AddSmoke(Node& cell) {
             puff->SetScale(1 + 0.3f * t);
     });
     return clip;
+}
+
+/// A card that fills its slot.
+void AddFacilityCard(const TilePicking::CardSlot& slot) {
+    AddFacilityStatusCard(*slot.node, "Card", slot.node->Size()).GetNode().Stretch();
+}
+
+void AddGroundCard(const TilePicking::CardSlot& slot) {
+    AddItemStatusCard(*slot.node, "Card", slot.node->Size()).GetNode().Stretch();
 }
 
 void BuildCell(Node& cell) {
@@ -221,6 +233,8 @@ void BuildInfoPanel(Node& root) {
         TilePicking::AddCardSlot(panel, "GroundCard", TilePicking::Column::Right, TilePicking::CardPlace::Bottom);
     for (const auto& slot : {facility, ground})
         slot.node->SetSortOrder(k_tileInfoLayer);
+    AddFacilityCard(facility);
+    AddGroundCard(ground);
 
     // The check mark sits on the facility card's top edge, so it slides with the card.
     Node& check = facility.node->AddChild("EnhanceCheck").Place({1, 1}, {-12, 44}, {200, 88});
@@ -255,15 +269,20 @@ void BuildTileSelect(Node& root) {
     auto& cancel = TilePicking::AddPickerButton(overlay, "Cancel", Theme::UIText("BoardCancelButton"));
     cancel.m_clickSEKey = SEKey::BackButton;
     cancel.m_useClickSE = false;
-    picker.Add<TileSelectView>(TileSelectView::Parts{
-        .overlay = overlay,
-        .cancelButton = &cancel,
-        .focusFacility =
-            TilePicking::AddCardSlot(picker, "FocusFacility", TilePicking::Column::Right, TilePicking::CardPlace::Top),
-        .existGround =
-            TilePicking::AddCardSlot(picker, "ExistGround", TilePicking::Column::Right, TilePicking::CardPlace::Bottom),
-        .placedFacility = TilePicking::AddCardSlot(picker, "PlacedFacility", TilePicking::Column::Left,
-                                                   TilePicking::CardPlace::Whole)});
+    const auto focusFacility =
+        TilePicking::AddCardSlot(picker, "FocusFacility", TilePicking::Column::Right, TilePicking::CardPlace::Top);
+    const auto existGround =
+        TilePicking::AddCardSlot(picker, "ExistGround", TilePicking::Column::Right, TilePicking::CardPlace::Bottom);
+    const auto placedFacility =
+        TilePicking::AddCardSlot(picker, "PlacedFacility", TilePicking::Column::Left, TilePicking::CardPlace::Whole);
+    AddFacilityCard(focusFacility);
+    AddGroundCard(existGround);
+    AddFacilityCard(placedFacility);
+    picker.Add<TileSelectView>(TileSelectView::Parts{.overlay = overlay,
+                                                     .cancelButton = &cancel,
+                                                     .focusFacility = focusFacility,
+                                                     .existGround = existGround,
+                                                     .placedFacility = placedFacility});
 }
 
 } // namespace

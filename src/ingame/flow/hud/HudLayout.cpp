@@ -4,8 +4,10 @@
 #include "ingame/flow/hud/HudViews.h"
 #include "ingame/flow/hud/PlayModeButtonView.h"
 #include "ingame/flow/hud/StageInfoView.h"
+#include "ingame/flow/hud/TextHyperLinkInfo.h"
 #include "ingame/flow/hud/TimerView.h"
 #include "ingame/flow/hud/TokenView.h"
+#include "ingame/panels/cards/ItemStatusUI.h"
 #include "ui/theme/Builders.h"
 
 namespace Torv::App::InGame::View {
@@ -98,7 +100,16 @@ TimerView& BuildTimer(Node& root) {
                                                 .collectObject = &mark.GetNode()});
 }
 
+constexpr float k_ruleWidth = 464;
+
 StageInfoView& BuildStageInfo(Node& root) {
+    auto& assets = AssetCatalogue::Instance();
+    if (!assets.HasTemplate(StageInfoView::k_levelItemUIAddress))
+        assets.AddTemplate(StageInfoView::k_levelItemUIAddress, [](Node& row) {
+            row.SetSize({k_ruleWidth, 112});
+            AddLevelItemRow(row, "Rule", k_ruleWidth);
+            AddLinkHover(*row.Find("Rule/Description")->Get<Label>());
+        });
     Node& area = Layout::PlaceIn(root.AddChild("StageInfo"), Layout::k_stageInfo);
     area.SetSortOrder(Layout::k_hudLayer);
     AddPanel(area, "Panel", {}, PanelStyle::Window).GetNode().Stretch();
@@ -110,14 +121,14 @@ StageInfoView& BuildStageInfo(Node& root) {
     round.SetAlign(TextAlign::Left).GetNode().Place({0, 0}, {100, 8}, {286, 40});
 
     // The level's rules, under the strip while the pointer rests on the icon.
-    Image& panel = AddPanel(area, "Description", {400, 0}, PanelStyle::Window);
+    Image& panel = AddPanel(area, "Description", {k_ruleWidth + 56, 0}, PanelStyle::Window);
     Node& description = panel.GetNode();
-    description.Place({0, 1}, {0, -100}, {440, 0}).SetSortOrder(Layout::k_hoverLayer).SetReceivesPointer(false);
+    description.Place({0, 1}, {0, -100}, {k_ruleWidth + 56, 0}).SetSortOrder(Layout::k_hoverLayer);
     auto& column = description.Add<ColumnLayout>(k_gapSmall);
     column.padding = Padding(28, 28);
     column.fit = Fit::Height;
     column.stretch = true;
-    AddLabel(description, "Heading", UIText("HudLevelRules"), {384, 40}, TextStyle::Body);
+    AddLabel(description, "Heading", UIText("HudLevelRules"), {k_ruleWidth, 44}, TextStyle::Body);
     description.SetActive(false);
 
     return area.Add<StageInfoView>(
@@ -130,25 +141,25 @@ TokenView& BuildTokens(Node& root) {
     AddPanel(area, "Panel", {}, PanelStyle::Window).GetNode().Stretch();
     constexpr const char* icons[] = {"FacilityRelottery", "FacilityReplace", "ShopMoney"};
     std::array<CustomNumberTextUI*, TokenTypeCount> counters{};
+    std::array<Node*, TokenTypeCount> iconNodes{};
     const float cell = (Layout::k_tokens.width - 2 * k_gap) / TokenTypeCount;
     for (int i = 0; i < TokenTypeCount; ++i) {
         Node& slot = area.AddChild(icons[i]).Place({0, 0.5f}, {k_gap + i * cell, 0}, {cell, 72});
-        AddIcon(slot, "Icon", fmt::format("Sprite/Icon/{}.png", icons[i]), 56)
-            .GetNode()
-            .Place({0, 0.5f}, {4, 0}, {56, 56});
+        iconNodes[i] = &AddIcon(slot, "Icon", fmt::format("Sprite/Icon/{}.png", icons[i]), 56).GetNode();
+        iconNodes[i]->Place({0, 0.5f}, {4, 0}, {56, 56});
         auto& count = AddNumber(slot, "Count", {cell - 68, 56}, TextStyle::Heading);
         count.numberText().SetAlign(TextAlign::Left);
         count.GetNode().Place({0, 0.5f}, {64, 0}, {cell - 68, 56});
         counters[i] = &count;
     }
-    return area.Add<TokenView>(counters);
+    return area.Add<TokenView>(counters, iconNodes);
 }
 
 /// Pause for a speed of 0, else as many arrows as the speed's rank among the faster ones, and its factor.
 Node& BuildSpeedPicture(Node& face, int speed, int rank) {
     Node& picture = face.AddChild(fmt::format("Speed{}", speed)).Stretch();
     Node& signs = AddRow(picture, "Signs", -22).GetNode();
-    signs.Place({0, 0.5f}, {20, 4}, {0, 56});
+    signs.Place({1, 0.5f}, {-104, 4}, {0, 56});
     if (speed <= 0) {
         AddIcon(signs, "Pause", "Sprite/UI/Hud/Pause.png", 48);
     } else {

@@ -6,10 +6,7 @@
 #include "core/settings/StageSetting.h"
 #include "ui/assets/AssetLoadUtility.h"
 
-#if __has_include("ingame/panels/LevelItemUI.h")
-#include "ingame/panels/LevelItemUI.h"
-#define TORV_HUD_HAS_LEVEL_ITEM_UI 1
-#endif
+#include "ingame/panels/cards/ItemStatusUI.h"
 
 namespace Torv::App::InGame::View {
 
@@ -65,28 +62,31 @@ Task<> StageInfoView::SetupTask() {
             co_return;
         if (!row)
             continue;
-#ifdef TORV_HUD_HAS_LEVEL_ITEM_UI
-        if (auto* item = row->Get<LevelItemUI>())
+        if (auto* item = row->GetInChildren<LevelItemUI>())
             co_await item->SetupTask(itemID);
         if (!self)
             co_return;
-#else
-        (void)itemID;
-#endif
         m_iconObjects.emplace_back(row);
     }
 
     if (!m_isHoverWired) {
         m_isHoverWired = true;
+        // The rules stay up while the pointer is on them too, so that the icons in their texts can be hovered.
         Node& icon = m_parts.icon->GetNode();
-        icon.SetHitArea(true);
         Node* description = m_parts.descriptionRoot;
-        icon.OnPointer(PointerEventType::Enter)
-            .Subscribe([description](const PointerEvent&) { description->SetActive(true); })
-            .AddTo(Life());
-        icon.OnPointer(PointerEventType::Exit)
-            .Subscribe([description](const PointerEvent&) { description->SetActive(false); })
-            .AddTo(Life());
+        icon.SetHitArea(true);
+        auto isOver = std::make_shared<std::array<bool, 2>>();
+        const auto follow = [this, description, isOver](Node& node, int part) {
+            for (const bool enters : {true, false})
+                node.OnPointer(enters ? PointerEventType::Enter : PointerEventType::Exit)
+                    .Subscribe([description, isOver, part, enters](const PointerEvent&) {
+                        (*isOver)[part] = enters;
+                        description->SetActive((*isOver)[0] || (*isOver)[1]);
+                    })
+                    .AddTo(Life());
+        };
+        follow(icon, 0);
+        follow(*description, 1);
     }
 }
 

@@ -8,7 +8,7 @@ namespace Torv::App::InGame::View {
 /// The level's name and icon, the stage counter, and the level's own items while the pointer rests on the icon.
 class StageInfoView : public Component {
 public:
-    /// Made by the item rows' owner; until it is registered the description lists no rows.
+    /// The HUD registers it.
     static constexpr const char* k_levelItemUIAddress = "Prefabs/UI/LevelItemUI.prefab";
 
     struct Parts {

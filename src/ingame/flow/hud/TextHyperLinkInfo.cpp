@@ -2,10 +2,7 @@
 
 #include "core/text/TextTable.h"
 
-#if __has_include("ingame/panels/MouseOverInfo.h")
-#include "ingame/panels/MouseOverInfo.h"
-#define TORV_HUD_HAS_MOUSE_OVER_INFO 1
-#endif
+#include "ingame/panels/cards/MouseOverInfo.h"
 
 namespace Torv::App::InGame::View {
 
@@ -35,16 +32,12 @@ void TextHyperLinkInfo::OnPointerMove(const PointerEvent& event) {
     m_currentIndex = index;
     const std::string& id = m_text.LinkId(index);
     const std::string text = TextTable::GetCommentaryText(id);
-#ifdef TORV_HUD_HAS_MOUSE_OVER_INFO
-    if (auto* info = MouseOverInfo::TryInstance()) {
+    if (auto* info = MouseOverInfo::Instance()) {
         if (text.empty())
             Life().Spawn(info->ShowFacilityInfoTask(id, event.position));
         else
             info->ShowCommentaryPanel(text, event.position);
     }
-#else
-    (void)text;
-#endif
 }
 
 void TextHyperLinkInfo::OnPointerExit(const PointerEvent&) {
@@ -52,10 +45,8 @@ void TextHyperLinkInfo::OnPointerExit(const PointerEvent&) {
 }
 
 void TextHyperLinkInfo::Hide() {
-#ifdef TORV_HUD_HAS_MOUSE_OVER_INFO
-    if (auto* info = MouseOverInfo::TryInstance())
+    if (auto* info = MouseOverInfo::Instance())
         info->HideInfo();
-#endif
     m_currentIndex = -1;
 }
 

@@ -5,24 +5,14 @@
 #include "ui/assets/AssetLoadUtility.h"
 #include "ui/audio/AudioManager.h"
 
-#if __has_include("ingame/board/rewards/MoneyView.h")
 #include "ingame/board/rewards/MoneyView.h"
-#define TORV_HUD_HAS_MONEY_VIEW 1
-#endif
-#if __has_include("ingame/board/scenery/BackGroundView.h")
 #include "ingame/board/scenery/BackGroundView.h"
-#define TORV_HUD_HAS_BACKGROUND_VIEW 1
-#endif
 
 namespace Torv::App::InGame::View {
 
 void TimerView::Awake() {
-#ifdef TORV_HUD_HAS_MONEY_VIEW
     m_moneyView = SceneManager::Instance().Root().GetInChildren<MoneyView>();
-#endif
-#ifdef TORV_HUD_HAS_BACKGROUND_VIEW
     m_backGroundView = SceneManager::Instance().Root().GetInChildren<BackGroundView>();
-#endif
 }
 
 std::vector<Node*> TimerView::IconObjects() const {
@@ -37,10 +27,8 @@ Task<> TimerView::UpdateTimerTask(UpdateTimeArgs args) {
     const float rate = m_timeLimit > 0 ? 1 - args.TimeLimit / m_timeLimit : 1;
     m_parts.timerSlider->SetValue(rate);
     m_parts.character->SetAnchoredPosition({rate * m_parts.characterGoalPosX, 0});
-#ifdef TORV_HUD_HAS_BACKGROUND_VIEW
     if (m_backGroundView)
         m_backGroundView->UpdateBG(rate);
-#endif
     co_return;
 }
 
@@ -66,10 +54,8 @@ Task<> TimerView::StageStartTask(StageStartArgs args) {
     co_await Tweens::Jump(target, target.AnchoredPosition(), m_parts.iconJumpPower, 1, m_parts.iconDuration)
         .SetUnscaled();
 
-#ifdef TORV_HUD_HAS_MONEY_VIEW
     if (m_moneyView)
         WatchMoney(m_moneyView->DisplayValue(), args.TargetAmount);
-#endif
 
     Node& runner = *m_parts.character;
     runner.SetAnchoredPosition({0, 0}).SetScale({1, 0}).SetActive(true);

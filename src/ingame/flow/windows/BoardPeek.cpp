@@ -4,14 +4,8 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/input/SelectableExtensions.h"
 
-#if __has_include("ingame/board/tiles/TileViewManager.h")
-#include "ingame/board/tiles/TileViewManager.h"
-#define TORV_HUD_HAS_TILE_VIEW_MANAGER 1
-#endif
-#if __has_include("ingame/board/tiles/TileInfoPanelView.h")
 #include "ingame/board/tiles/TileInfoPanelView.h"
-#define TORV_HUD_HAS_TILE_INFO_PANEL 1
-#endif
+#include "ingame/board/tiles/TileViewManager.h"
 
 namespace Torv::App::InGame::View {
 
@@ -37,18 +31,14 @@ void BoardPeek::Wire(const Component& owner) {
         .AddTo(owner.Life());
 }
 
-void BoardPeek::SetBoardInput([[maybe_unused]] bool isOn) {
-#ifdef TORV_HUD_HAS_TILE_VIEW_MANAGER
+void BoardPeek::SetBoardInput(bool isOn) {
     if (auto* tiles = SceneManager::Instance().Root().GetInChildren<TileViewManager>())
         tiles->SetCollider(isOn);
-#endif
 }
 
 void BoardPeek::CloseTileInfoPanel() {
-#ifdef TORV_HUD_HAS_TILE_INFO_PANEL
     if (auto* panel = SceneManager::Instance().Root().GetInChildren<TileInfoPanelView>())
         panel->ClosePanel();
-#endif
 }
 
 } // namespace Torv::App::InGame::View

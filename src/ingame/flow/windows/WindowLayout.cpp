@@ -137,10 +137,11 @@ GameResultView& BuildResultWindow(Node& root) {
     auto& mvpReward = mvpValue.GetNode().Add<CustomNumberTextUI>(mvpValue);
     mvpReward.SetPrefix("<sprite name=\"Coin\">");
 
-    Image& badge = AddPanel(panel, "BestScore", {300, 64}, PanelStyle::Pill);
+    Image& badge = AddPanel(panel, "BestScore", {380, 72}, PanelStyle::Pill);
     badge.SetColor(k_red);
-    badge.GetNode().Place({1, 1}, {40, 10}, {300, 64}).SetRotation(-8);
-    Outlined(AddLabel(badge.GetNode(), "Label", UIText("HudResultBestScore"), {260, 48}, TextStyle::Body), k_lightInk)
+    badge.GetNode().Place({0.5f, 0}, {0, 166}, {380, 72}).SetRotation(-3);
+    Outlined(AddLabel(badge.GetNode(), "Label", UIText("HudResultBestScore"), {340, 56}, TextStyle::Heading),
+             k_lightInk)
         .outlineColor = k_ink;
     badge.GetNode().SetActive(false);
 
