@@ -4,8 +4,6 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/AssetCatalogue.h"
 #include "ingame/InGameLayout.h"
-#include "ingame/board/rewards/RewardViews.h"
-#include "ingame/flow/hud/TokenView.h"
 #include "ui/assets/AssetLoadUtility.h"
 #include "ui/theme/Theme.h"
 
@@ -153,13 +151,6 @@ RewordEffectManager::RewordEffectManager()
                         "Sprite/Icon/FacilityReplace.png",
                         "Sprite/Icon/ShopMoney.png",
                         "Sprite/Icon/Development.png"} {}
-
-void RewordEffectManager::Start() {
-    if (const TokenView* tokens = FindSceneView<TokenView>(GetNode())) {
-        for (int i = 0; i < Data::TokenTypeCount; ++i)
-            SetEndPosition(static_cast<TrailEffectType>(i + 4), tokens->CounterNode(static_cast<Data::TokenType>(i)));
-    }
-}
 
 void RewordEffectManager::SetEndPosition(TrailEffectType type, Node& target) {
     m_endPositionList.at(Index(type)) = Handle<Node>(target);

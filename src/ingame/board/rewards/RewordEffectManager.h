@@ -95,10 +95,6 @@ public:
     /// Flies 100 coins from a point, for trying the effect out.
     void Test(Vec2 test);
 
-protected:
-    /// Points the token kinds at the token counters, when the scene has them.
-    void Start() override;
-
 private:
     static std::size_t Index(TrailEffectType type) { return static_cast<std::size_t>(type); }
 
