@@ -18,7 +18,8 @@ protected:
         Data::PlayData::Instance()->TokenCount[Core::ToIndex(Data::TokenType::ShopMoney)] = count;
     }
 
-    static std::shared_ptr<Data::ShopData> Offers(std::vector<std::string> items = {"SolarCell", "Dynamo", "SolarCell"}) {
+    static std::shared_ptr<Data::ShopData> Offers(std::vector<std::string> items = {"SolarCell", "Dynamo",
+                                                                                    "SolarCell"}) {
         auto data = std::make_shared<Data::ShopData>();
         for (auto& id : items)
             data->ItemDataList.push_back({.ID = id, .Price = 3});
@@ -33,7 +34,9 @@ protected:
         return {&relottery, &buyItem, &buySpecial, &buyGround, &buyToken, &holdItem, &holdSpecial, &holdGround};
     }
 
-    void Open(std::shared_ptr<Data::ShopData> data = Offers()) { Await(Shop().ShowShopTask(std::move(data), Subjects())); }
+    void Open(std::shared_ptr<Data::ShopData> data = Offers()) {
+        Await(Shop().ShowShopTask(std::move(data), Subjects()));
+    }
 
     /// Records what a subject receives.
     std::vector<int>& Watch(const Subject<int>& subject) {

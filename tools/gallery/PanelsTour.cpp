@@ -23,6 +23,7 @@
 #include "ingame/panels/pickers/GroundTileSelectView.h"
 #include "ingame/panels/pickers/ReplaceTileSelectView.h"
 #include "ingame/panels/shop/ShopView.h"
+#include "ui/input/DoubleClickChecker.h"
 
 namespace Torv {
 namespace {
@@ -95,13 +96,11 @@ std::shared_ptr<ShopData> Offers() {
     for (const auto* row : Longest(Settings::ItemSetting::Instance()->ItemDataList,
                                    text([](const std::string& id) { return TextTable::GetItemDescription(id); }), 3))
         data->ItemDataList.push_back({.ID = row->ID, .Price = row->Price});
-    for (const auto* row :
-         Longest(Settings::SpecialSetting::Instance()->SpecialDataList,
-                 text([](const std::string& id) { return TextTable::GetSpecialDescription(id); }), 3))
+    for (const auto* row : Longest(Settings::SpecialSetting::Instance()->SpecialDataList,
+                                   text([](const std::string& id) { return TextTable::GetSpecialDescription(id); }), 3))
         data->SpecialDataList.push_back({.ID = row->ID, .Price = row->Price});
-    for (const auto* row :
-         Longest(Settings::GroundSetting::Instance()->GroundDataList,
-                 text([](const std::string& id) { return TextTable::GetGroundDescription(id); }), 1))
+    for (const auto* row : Longest(Settings::GroundSetting::Instance()->GroundDataList,
+                                   text([](const std::string& id) { return TextTable::GetGroundDescription(id); }), 1))
         data->GroundDataList.push_back({.ID = row->ID, .Price = 12});
     data->ItemDataList[1].IsHold = true;
     data->RelotteryPrice = 2;
@@ -123,10 +122,10 @@ void DrawScreens(Gallery& gallery, Lifetime& life, const Grid<TileData>& board) 
         args.FacilityDataList.push_back(Entry(ids[i], i == 0));
     Await(gallery, screen.SetupTask(args, true, false, false, [](int) {}));
     Task<int> answer = screen.SelectFacilityAsync();
-    gallery.GetEngine().Hover(ScreenCentre(*screen.Cards()[2]->GetParts().rect));
+    // The player's tap-twice option is on: the first tap lifts a card.
+    gallery.GetEngine().Tap(ScreenCentre(*screen.Cards()[2]->GetParts().rect));
     gallery.Wait(0.3f);
     gallery.Shoot("draw");
-    gallery.GetEngine().Hover({4, 4});
     gallery.GetEngine().Tap(ScreenCentre(*screen.GetParts().enhanceCheckBox));
     gallery.Wait(0.3f);
     gallery.Shoot("draw-preview");
@@ -159,20 +158,21 @@ void ShopScreens(Gallery& gallery, Lifetime& life) {
     auto& shop = Find<ShopView>();
     static const Subject<> relottery;
     static const Subject<int> indexes;
-    Await(gallery, shop.ShowShopTask(Offers(), {&relottery, &indexes, &indexes, &indexes, &indexes, &indexes, &indexes,
-                                                &indexes}));
+    DoubleClickChecker::EnableDoubleClick();
+    Await(gallery, shop.ShowShopTask(
+                       Offers(), {&relottery, &indexes, &indexes, &indexes, &indexes, &indexes, &indexes, &indexes}));
     shop.ShowSoldOutUI_Special(2);
     shop.UpdatePurchaseAvailability();
-    gallery.GetEngine().Hover(ScreenCentre(*shop.ItemSlot(0)->GetParts().buyButton));
+    gallery.GetEngine().Tap(ScreenCentre(*shop.ItemSlot(0)->GetParts().buyButton));
     gallery.Wait(0.5f);
     gallery.Shoot("shop");
-    gallery.GetEngine().Hover(ScreenCentre(*shop.SpecialSlot(0)->GetParts().buyButton));
+    gallery.GetEngine().Tap(ScreenCentre(*shop.SpecialSlot(0)->GetParts().buyButton));
     gallery.Wait(0.5f);
     gallery.Shoot("shop-special");
-    gallery.GetEngine().Hover(ScreenCentre(*shop.GroundSlot(0)->GetParts().buyButton));
+    gallery.GetEngine().Tap(ScreenCentre(*shop.GroundSlot(0)->GetParts().buyButton));
     gallery.Wait(0.5f);
     gallery.Shoot("shop-ground");
-    gallery.GetEngine().Hover({4, 4});
+    DoubleClickChecker::DisableDoubleClick();
     Task<> closing = shop.WaitShopTask();
     gallery.GetEngine().Tap(ScreenCentre(shop.GetParts().skipButton->GetNode()));
     Await(gallery, std::move(closing));
@@ -186,13 +186,16 @@ void PickerScreens(Gallery& gallery, Lifetime& life, Grid<TileData> board) {
     Await(gallery, tiles.GetTile({3, 1})->SetGroundTask(ground));
     board.At(3, 1).GroundID = ground;
 
+    // With confirmation asked for, a first tap focuses a tile and a second picks it.
+    DoubleClickChecker::EnableDoubleClick();
     auto& replace = Find<ReplaceTileSelectView>();
     life.Spawn(replace.ReplaceSelectTileAsync({.CurrentTileDataList = board}));
-    gallery.GetEngine().Hover(ScreenCentre(tiles.GetTile({1, 3})->GetNode()));
+    gallery.GetEngine().Tap(ScreenCentre(tiles.GetTile({1, 3})->GetNode()));
     gallery.Wait(0.5f);
     gallery.Shoot("replace-source");
     gallery.GetEngine().Tap(ScreenCentre(tiles.GetTile({1, 3})->GetNode()));
-    gallery.GetEngine().Hover(ScreenCentre(tiles.GetTile({3, 1})->GetNode()));
+    gallery.Wait(0.1f);
+    gallery.GetEngine().Tap(ScreenCentre(tiles.GetTile({3, 1})->GetNode()));
     gallery.Wait(0.5f);
     gallery.Shoot("replace-destination");
     gallery.GetEngine().Tap(ScreenCentre(replace.GetParts().cancelButton->GetNode()));
@@ -200,14 +203,16 @@ void PickerScreens(Gallery& gallery, Lifetime& life, Grid<TileData> board) {
 
     auto& grounds = Find<GroundTileSelectView>();
     tiles.SetCollider(true);
+    DoubleClickChecker::SetSelectObject(nullptr);
     Task<Vec2Int> pick = grounds.SelectTileAsync({.ID = Settings::GroundSetting::Instance()->GroundDataList.back().ID,
                                                   .PlaceableTileIndex = {{3, 1}, {1, 3}, {2, 2}},
                                                   .CurrentTileDataList = board});
-    gallery.GetEngine().Hover(ScreenCentre(tiles.GetTile({3, 1})->GetNode()));
+    gallery.GetEngine().Tap(ScreenCentre(tiles.GetTile({3, 1})->GetNode()));
     gallery.Wait(0.5f);
     gallery.Shoot("ground");
-    gallery.GetEngine().Tap(ScreenCentre(tiles.GetTile({2, 2})->GetNode()));
+    gallery.GetEngine().Tap(ScreenCentre(tiles.GetTile({3, 1})->GetNode()));
     Await(gallery, std::move(pick));
+    DoubleClickChecker::DisableDoubleClick();
     tiles.SetCollider(false);
     gallery.Wait(0.5f);
 }
@@ -234,10 +239,10 @@ void HoverScreens(Gallery& gallery, Lifetime& life) {
     info.HideInfo();
 
     auto& items = Find<ItemViewManager>();
-    const auto& item =
-        *Longest(Settings::ItemSetting::Instance()->ItemDataList,
-                 [](const auto& row) { return TextTable::GetItemDescription(row.ID); }, 1)
-             .front();
+    const auto& item = *Longest(
+                            Settings::ItemSetting::Instance()->ItemDataList,
+                            [](const auto& row) { return TextTable::GetItemDescription(row.ID); }, 1)
+                            .front();
     Await(gallery, items.AddItemTask(item.ID, 0));
     gallery.Wait(0.5f);
     if (ItemView* icon = items.GetItem(0)) {
@@ -267,7 +272,8 @@ const Tour k_tour("panels", [](Gallery& gallery) {
     Grid<TileData> board(5, 5);
     const auto ids = DrawnFacilities();
     Place(gallery, board, {1, 3}, ids[0], 1);
-    Place(gallery, board, {3, 1}, ids[2], 2);
+    Place(gallery, board, {3, 1}, ids[2],
+          std::min(2, Settings::FacilitySetting::Instance()->FindFacilityData(ids[2])->MaxLevel));
     Place(gallery, board, {4, 4}, ids[0], 1);
     auto& tokens = Find<TokenView>();
     tokens.AddCount(TokenType::FacilityRelottery, 2);

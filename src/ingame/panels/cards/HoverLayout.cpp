@@ -17,7 +17,7 @@ MouseOverInfo& AddMouseOverInfo(Node& root) {
     parts.facilityStatusUI->GetNode().Stretch();
     parts.facilityRectTrans = &facility;
     parts.facilityRootObject = &facility;
-    parts.facilityOffset = {-250, -340};
+    parts.facilityOffset = {250, 340};
     Node& commentary = AddPanel(top, "Commentary", {520, 200}, PanelStyle::Dark).GetNode();
     Label& text = OnDark(AddLabel(commentary, "Text", "", {480, 170}, TextStyle::Paragraph));
     text.format.size = k_textSmall;
@@ -25,7 +25,7 @@ MouseOverInfo& AddMouseOverInfo(Node& root) {
     parts.commentaryText = &text;
     parts.commentaryRectTrans = &commentary;
     parts.commentaryRootObject = &commentary;
-    parts.commentaryOffset = {-290, -120};
+    parts.commentaryOffset = {290, 120};
     facility.SetActive(false);
     commentary.SetActive(false);
     return top.Add<MouseOverInfo>(parts);

@@ -108,14 +108,15 @@ template ReplaceButtonView& AddTokenButton<ReplaceButtonView>(Node&, std::string
 
 MapViewUI& AddMapViewUI(Node& parent, std::string name) {
     Node& overlay = parent.AddChild(std::move(name)).Stretch().SetReceivesPointer(true);
-    Node& bar = AddPanel(overlay, "Bar", {980, 120}, PanelStyle::Window).GetNode();
-    bar.Place({0.5f, 0}, {0, 28}, {980, 120});
-    Label& hint = AddLabel(bar, "Hint", UIText("PeekHint"), {560, 88});
+    // Below the board, where the pickers keep their prompts.
+    Node& bar = AddPanel(overlay, "Bar", Layout::k_prompt.Size(), PanelStyle::Window).GetNode();
+    Layout::PlaceIn(bar, Layout::k_prompt);
+    Label& hint = AddLabel(bar, "Hint", UIText("PeekHint"), {460, 80});
     hint.backdrop = k_cream;
-    hint.GetNode().Place({0, 0.5f}, {40, 0}, {560, 88});
-    AddButton<TorvButton>(bar, "Close", UIText("PeekBackButton"), ButtonStyle::Secondary)
+    hint.GetNode().Place({0, 0.5f}, {36, 0}, {460, 80});
+    AddButton<TorvButton>(bar, "Close", UIText("PeekBackButton"), ButtonStyle::Secondary, {300, 84})
         .GetNode()
-        .Place({1, 0.5f}, {-24, 0}, k_buttonSize);
+        .Place({1, 0.5f}, {-12, 0}, {300, 84});
     overlay.SetActive(false);
     return overlay.Add<MapViewUI>(overlay);
 }

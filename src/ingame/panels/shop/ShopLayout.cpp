@@ -9,8 +9,8 @@ namespace {
 
 using namespace Theme;
 
-constexpr float k_windowX = -210;
-constexpr Vec2 k_windowSize{1240, 856};
+constexpr float k_windowX = -250;
+constexpr Vec2 k_windowSize{1160, 856};
 constexpr float k_windowY = -76;
 constexpr float k_sectionPad = 24;
 
@@ -125,16 +125,16 @@ void BuildShopView(Node& root) {
     guard.GetNode().Stretch().SetHitArea(true).SetActive(false);
     parts.buttonGuard = &guard.GetNode();
 
-    const auto card = [&shopRoot](const std::string& name, UIMoveController*& mover) -> ItemStatusUI& {
-        ItemStatusUI& status = AddItemStatusCard(shopRoot, name, {500, 560});
+    const auto card = [&shopRoot](const std::string& name, UIMoveController*& mover, bool hasRarity) -> ItemStatusUI& {
+        ItemStatusUI& status = AddItemStatusCard(shopRoot, name, {500, 560}, hasRarity);
         Node& node = status.GetNode();
         node.SetAnchoredPosition({1300, -60});
         mover = &node.Add<UIMoveController>(Vec2{-610, 0}, 0.25f);
         return status;
     };
-    parts.itemStatusUI = &card("ItemCard", parts.focusItemInfoMoveController);
-    parts.specialStatusUI = &card("SpecialCard", parts.focusSpecialInfoMoveController);
-    parts.groundStatusUI = &card("GroundCard", parts.focusGroundInfoMoveController);
+    parts.itemStatusUI = &card("ItemCard", parts.focusItemInfoMoveController, true);
+    parts.specialStatusUI = &card("SpecialCard", parts.focusSpecialInfoMoveController, false);
+    parts.groundStatusUI = &card("GroundCard", parts.focusGroundInfoMoveController, false);
 
     parts.mapViewUI = &AddMapViewUI(top);
     parts.mapCloseButton = parts.mapViewUI->GetNode().Find("Close")->Get<TorvButton>();
