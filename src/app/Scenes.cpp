@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "title/TitleScene.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/dialog/SystemDialog.h"
 #include "ui/input/InputMapManager.h"
@@ -39,7 +40,7 @@ void BuildSystemScene(Engine& engine) {
 }
 
 void AddScenes(SceneManager& scenes, [[maybe_unused]] LocalGamesService& gamesService) {
-    scenes.AddScene("Title_Mobile", [](Node&) {});
+    scenes.AddScene("Title_Mobile", [&gamesService](Node& root) { Title::BuildTitleScene(root, gamesService); });
 }
 
 } // namespace Torv::App

@@ -21,11 +21,14 @@ struct GameSetting : SettingBase<GameSetting> {
     int BaseCharacterStatusValue = 10;
     std::vector<int> RewordStagingCoinCountList; ///< Three ascending payouts that choose the size of the coin effect.
     std::vector<int> GameSpeedList;
+    std::string CommunityLink; ///< The invitation to the players' chat server; empty hides its buttons.
+    std::string StorePageLink; ///< The game's page in the store; empty hides its buttons.
 };
 BOOST_DESCRIBE_STRUCT(GameSetting, (),
                       (LotteryFacilityCount, RarityWeight1, RarityWeight2, RarityWeight3, RarityWeight4,
                        RandomChengeRarityWeight, SpecialLotteryRate, RandomItemRarityWeight, DefaultCharacterCount,
                        BaseCharacterMoveSecond, WorkEndMoveDelayTime, EndlessModeRewardUpValue,
-                       BaseCharacterStatusValue, RewordStagingCoinCountList, GameSpeedList))
+                       BaseCharacterStatusValue, RewordStagingCoinCountList, GameSpeedList, CommunityLink,
+                       StorePageLink))
 
 } // namespace Torv::App::Settings
