@@ -1,6 +1,10 @@
 #include "app/Scenes.h"
 
+<<<<<<< HEAD
 #include "title/TitleScene.h"
+=======
+#include "ingame/InGameScene.h"
+>>>>>>> main
 #include "ui/audio/AudioManager.h"
 #include "ui/dialog/SystemDialog.h"
 #include "ui/input/InputMapManager.h"
@@ -39,8 +43,15 @@ void BuildSystemScene(Engine& engine) {
     system.Wake();
 }
 
+<<<<<<< HEAD
 void AddScenes(SceneManager& scenes, [[maybe_unused]] LocalGamesService& gamesService) {
     scenes.AddScene("Title_Mobile", [&gamesService](Node& root) { Title::BuildTitleScene(root, gamesService); });
+=======
+void AddScenes(SceneManager& scenes, [[maybe_unused]] LocalGamesService& gamesService,
+               InGame::Model::IAbilityBuilder& abilityBuilder) {
+    scenes.AddScene("Title_Mobile", [](Node&) {});
+    scenes.AddScene("InGame_Mobile", [&abilityBuilder](Node& root) { InGame::BuildInGameScene(root, abilityBuilder); });
+>>>>>>> main
 }
 
 } // namespace Torv::App

@@ -110,7 +110,7 @@ void AddButtons(Node& root) {
                                                      ButtonStyle::Info, small);
     buttons.m_inviteLinkButton = &AddButton<TorvButton>(corner.GetNode(), "Community", UIText("TitleCommunity"),
                                                         ButtonStyle::Info, small);
-    buttons.m_inviteLinkButton->GetNode().SetActive(!Settings::GameSetting::Instance()->CommunityLink.empty());
+    buttons.m_inviteLinkButton->GetNode().SetActive(!Settings::GameSetting::Instance()->ChatServerInviteLink.empty());
     // The store has no wish list for this game: the button stays out of sight.
     buttons.m_wishlistButton = &AddButton<TorvButton>(corner.GetNode(), "Wishlist", UIText("TitleWishlist"),
                                                       ButtonStyle::Info, small);

@@ -59,7 +59,7 @@ void TitlePresenter::RegisterModelEvent([[maybe_unused]] CancellationToken token
     m_disposables.Add(buttons.OnClickExitButton().Subscribe([this] { m_model.GameEnd(); }));
     m_disposables.Add(buttons.OnClickWishlistButton().Subscribe([] {}));
     m_disposables.Add(buttons.OnClickInviteLinkButton().Subscribe([] {
-        const std::string& link = Settings::GameSetting::Instance()->CommunityLink;
+        const std::string& link = Settings::GameSetting::Instance()->ChatServerInviteLink;
         if (!link.empty())
             Engine::Instance().GetDevice().OpenLink(link);
     }));

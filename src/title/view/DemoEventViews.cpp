@@ -81,14 +81,14 @@ Task<> DemoEventPanel::ShowTask() {
 
 void DemoEventPanel::Start() {
     m_inviteLinkButton->OnClick()
-        .Subscribe([] { OpenLink(Settings::GameSetting::Instance()->CommunityLink); })
+        .Subscribe([] { OpenLink(Settings::GameSetting::Instance()->ChatServerInviteLink); })
         .AddTo(Life());
 }
 
 void DemoEventMessageView::Start() {
     DemoEventPanel::Start();
     m_storeButton->OnClick()
-        .Subscribe([] { OpenLink(Settings::GameSetting::Instance()->StorePageLink); })
+        .Subscribe([] { OpenLink(Settings::GameSetting::Instance()->WishlistLink); })
         .AddTo(Life());
 }
 
