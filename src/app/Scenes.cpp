@@ -1,10 +1,7 @@
 #include "app/Scenes.h"
 
-<<<<<<< HEAD
-#include "title/TitleScene.h"
-=======
 #include "ingame/InGameScene.h"
->>>>>>> main
+#include "title/TitleScene.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/dialog/SystemDialog.h"
 #include "ui/input/InputMapManager.h"
@@ -43,15 +40,10 @@ void BuildSystemScene(Engine& engine) {
     system.Wake();
 }
 
-<<<<<<< HEAD
-void AddScenes(SceneManager& scenes, [[maybe_unused]] LocalGamesService& gamesService) {
-    scenes.AddScene("Title_Mobile", [&gamesService](Node& root) { Title::BuildTitleScene(root, gamesService); });
-=======
 void AddScenes(SceneManager& scenes, [[maybe_unused]] LocalGamesService& gamesService,
                InGame::Model::IAbilityBuilder& abilityBuilder) {
-    scenes.AddScene("Title_Mobile", [](Node&) {});
+    scenes.AddScene("Title_Mobile", [&gamesService](Node& root) { Title::BuildTitleScene(root, gamesService); });
     scenes.AddScene("InGame_Mobile", [&abilityBuilder](Node& root) { InGame::BuildInGameScene(root, abilityBuilder); });
->>>>>>> main
 }
 
 } // namespace Torv::App
