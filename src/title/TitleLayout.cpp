@@ -84,39 +84,38 @@ void AddButtons(Node& root) {
     bounce.m_duration = 0.16f;
     bounce.m_count = 2;
     bounce.m_interval = 2.4f;
-    buttons.m_continueButton = &AddMenuButton(main.GetNode(), "Continue", "TitleContinue", "Continue",
-                                              ButtonStyle::Primary, {440, 130});
+    buttons.m_continueButton =
+        &AddMenuButton(main.GetNode(), "Continue", "TitleContinue", "Continue", ButtonStyle::Primary, {440, 130});
 
     Node& bar = AddPanel(group, "Menu", {1760, 150}, PanelStyle::Dark).GetNode();
     bar.SetAnchoredPosition({0, -430}).SetOpacity(0.94f);
     auto& menu = AddRow(bar, "Buttons", k_gap);
     const Vec2 size{320, 104};
-    buttons.m_historyButton = &AddMenuButton(menu.GetNode(), "History", "TitleHistory", "History",
-                                             ButtonStyle::Secondary, size);
-    buttons.m_statisticsButton = &AddMenuButton(menu.GetNode(), "Statistics", "TitleStatistics", "Statistics",
-                                                ButtonStyle::Secondary, size);
-    buttons.m_libraryButton = &AddMenuButton(menu.GetNode(), "Library", "TitleLibrary", "Library",
-                                             ButtonStyle::Secondary, size);
-    buttons.m_rankingButton = &AddMenuButton(menu.GetNode(), "Ranking", "TitleRanking", "Ranking",
-                                             ButtonStyle::Secondary, size);
-    buttons.m_settingButton = &AddMenuButton(menu.GetNode(), "Setting", "TitleOptions", "Options",
-                                             ButtonStyle::Secondary, size);
+    buttons.m_historyButton =
+        &AddMenuButton(menu.GetNode(), "History", "TitleHistory", "History", ButtonStyle::Secondary, size);
+    buttons.m_statisticsButton =
+        &AddMenuButton(menu.GetNode(), "Statistics", "TitleStatistics", "Statistics", ButtonStyle::Secondary, size);
+    buttons.m_libraryButton =
+        &AddMenuButton(menu.GetNode(), "Library", "TitleLibrary", "Library", ButtonStyle::Secondary, size);
+    buttons.m_rankingButton =
+        &AddMenuButton(menu.GetNode(), "Ranking", "TitleRanking", "Ranking", ButtonStyle::Secondary, size);
+    buttons.m_settingButton =
+        &AddMenuButton(menu.GetNode(), "Setting", "TitleOptions", "Options", ButtonStyle::Secondary, size);
 
     auto& corner = AddRow(group, "Corner", k_gap);
     corner.GetNode().Place({0, 1}, {k_gapLarge, -k_gapLarge}, {});
     corner.GetNode().SetPivot({0, 1});
     const Vec2 small{260, 88};
-    buttons.m_licenseButton = &AddButton<TorvButton>(corner.GetNode(), "License", UIText("TitleLicense"),
-                                                     ButtonStyle::Info, small);
-    buttons.m_inviteLinkButton = &AddButton<TorvButton>(corner.GetNode(), "Community", UIText("TitleCommunity"),
-                                                        ButtonStyle::Info, small);
+    buttons.m_licenseButton =
+        &AddButton<TorvButton>(corner.GetNode(), "License", UIText("TitleLicense"), ButtonStyle::Info, small);
+    buttons.m_inviteLinkButton =
+        &AddButton<TorvButton>(corner.GetNode(), "Community", UIText("TitleCommunity"), ButtonStyle::Info, small);
     buttons.m_inviteLinkButton->GetNode().SetActive(!Settings::GameSetting::Instance()->ChatServerInviteLink.empty());
     // The store has no wish list for this game: the button stays out of sight.
-    buttons.m_wishlistButton = &AddButton<TorvButton>(corner.GetNode(), "Wishlist", UIText("TitleWishlist"),
-                                                      ButtonStyle::Info, small);
+    buttons.m_wishlistButton =
+        &AddButton<TorvButton>(corner.GetNode(), "Wishlist", UIText("TitleWishlist"), ButtonStyle::Info, small);
     buttons.m_wishlistButton->GetNode().SetActive(false);
-    buttons.m_exitButton =
-        &AddButton<TorvButton>(group, "Exit", UIText("TitleExit"), ButtonStyle::Danger, {220, 88});
+    buttons.m_exitButton = &AddButton<TorvButton>(group, "Exit", UIText("TitleExit"), ButtonStyle::Danger, {220, 88});
     buttons.m_exitButton->m_clickSEKey = SEKey::BackButton;
     buttons.m_exitButton->GetNode().Place({1, 1}, {-k_gapLarge, -k_gapLarge}, {220, 88});
 }

@@ -38,14 +38,14 @@ Task<> FacilityLibraryElementUI::SetupTask(const FacilitySetting::FacilityData* 
         if (!row)
             throw std::runtime_error(fmt::format("The facility {} has no level 2", facilityData->ID));
         m_levelUpFacilityStatus = App::InGame::Data::FacilityStatus{.Level = row->Level,
-                                                                     .WorkTime = row->WorkTime,
-                                                                     .WorkReward = row->WorkReward,
-                                                                     .WorkCoolTime = row->WorkCoolTime,
-                                                                     .TotalReward = 0,
-                                                                     .CommonText = "",
-                                                                     .DevLevel = row->DevelopmentLevel,
-                                                                     .IsMaxLevel = true,
-                                                                     .FacilityStatusBuffDataList = {}};
+                                                                    .WorkTime = row->WorkTime,
+                                                                    .WorkReward = row->WorkReward,
+                                                                    .WorkCoolTime = row->WorkCoolTime,
+                                                                    .TotalReward = 0,
+                                                                    .CommonText = "",
+                                                                    .DevLevel = row->DevelopmentLevel,
+                                                                    .IsMaxLevel = true,
+                                                                    .FacilityStatusBuffDataList = {}};
     }
     co_await SetStatus(false);
 }

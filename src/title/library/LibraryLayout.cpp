@@ -11,7 +11,7 @@ using App::Title::View::AddCloseButton;
 using App::Title::View::k_windowOrder;
 
 constexpr Vec2 k_facilityCardSize{500, 560};
-constexpr Vec2 k_itemCardSize{500, 400};
+constexpr Vec2 k_itemCardSize{500, 560};
 constexpr Vec2 k_listSize{1620, 720};
 constexpr const char* k_facilityAddress = "Prefabs/Title/FacilityLibraryElement.prefab";
 constexpr const char* k_itemAddress = "Prefabs/Title/ItemLibraryElement.prefab";

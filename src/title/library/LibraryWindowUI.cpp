@@ -52,23 +52,29 @@ std::vector<const ItemData*> LibraryWindowUI::LibraryItems() {
 }
 
 void LibraryWindowUI::Start() {
-    m_facilityTabButton->GetNode().OnPointer(PointerEventType::Up).Subscribe([this] {
-        SelectLibraryTab(m_facilityLibraryRoot);
-    }).AddTo(Life());
-    m_itemTabButton->GetNode().OnPointer(PointerEventType::Up).Subscribe([this] {
-        SelectLibraryTab(m_itemLibraryRoot);
-    }).AddTo(Life());
-    m_capsuleTabButton->GetNode().OnPointer(PointerEventType::Up).Subscribe([this] {
-        SelectLibraryTab(m_capsuleLibraryRoot);
-    }).AddTo(Life());
-    m_tileTabButton->GetNode().OnPointer(PointerEventType::Up).Subscribe([this] {
-        SelectLibraryTab(m_tileLibraryRoot);
-    }).AddTo(Life());
+    m_facilityTabButton->GetNode()
+        .OnPointer(PointerEventType::Up)
+        .Subscribe([this] { SelectLibraryTab(m_facilityLibraryRoot); })
+        .AddTo(Life());
+    m_itemTabButton->GetNode()
+        .OnPointer(PointerEventType::Up)
+        .Subscribe([this] { SelectLibraryTab(m_itemLibraryRoot); })
+        .AddTo(Life());
+    m_capsuleTabButton->GetNode()
+        .OnPointer(PointerEventType::Up)
+        .Subscribe([this] { SelectLibraryTab(m_capsuleLibraryRoot); })
+        .AddTo(Life());
+    m_tileTabButton->GetNode()
+        .OnPointer(PointerEventType::Up)
+        .Subscribe([this] { SelectLibraryTab(m_tileLibraryRoot); })
+        .AddTo(Life());
     m_levelupToggleButton->OnValueChanged()
         .Subscribe([this](bool isOn) { Life().Spawn(ChangeFacilityStatus(isOn)); })
         .AddTo(Life());
-    m_closeButton->GetNode().OnPointer(PointerEventType::Up).Subscribe([this] { Life().Spawn(CloseTask()); }).AddTo(
-        Life());
+    m_closeButton->GetNode()
+        .OnPointer(PointerEventType::Up)
+        .Subscribe([this] { Life().Spawn(CloseTask()); })
+        .AddTo(Life());
 }
 
 Task<> LibraryWindowUI::OpenTask() {
@@ -123,8 +129,8 @@ Task<> LibraryWindowUI::SetupTask() {
     std::vector<Task<>> cards;
     const auto facilities = LibraryFacilities();
     for (int i = 0; i < std::ssize(facilities); ++i)
-        cards.push_back(CreateTask(m_facilityElementPrefab, m_facilityListContent, &m_facilityElements,
-                                   facilities[i], i));
+        cards.push_back(
+            CreateTask(m_facilityElementPrefab, m_facilityListContent, &m_facilityElements, facilities[i], i));
     co_await WhenAll(std::exchange(cards, {}));
     const auto items = LibraryItems();
     for (int i = 0; i < std::ssize(items); ++i)
@@ -180,8 +186,8 @@ void LibraryWindowUI::SetElementPosition(LibraryElementBase& card, int index) co
 }
 
 template <class Card, class Row>
-Task<> LibraryWindowUI::CreateTask(const ElementTemplate& prefab, Node* content, std::vector<Card*>* elements,
-                                   const Row* row, int index) {
+Task<> LibraryWindowUI::CreateTask(ElementTemplate prefab, Node* content, std::vector<Card*>* elements, const Row* row,
+                                   int index) {
     Node* node = AssetCatalogue::Instance().Instantiate(prefab.address, content);
     auto* card = node ? node->Get<Card>() : nullptr;
     if (!card)

@@ -71,8 +71,7 @@ private:
     Task<> SetupListSize();
     void SetElementPosition(LibraryElementBase& card, int index) const;
     template <class Card, class Row>
-    Task<> CreateTask(const ElementTemplate& prefab, Node* content, std::vector<Card*>* elements, const Row* row,
-                      int index);
+    Task<> CreateTask(ElementTemplate prefab, Node* content, std::vector<Card*>* elements, const Row* row, int index);
     /// Removes what a failed set-up left, so that the next opening starts afresh.
     void DropCards();
 

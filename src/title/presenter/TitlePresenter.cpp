@@ -63,8 +63,8 @@ void TitlePresenter::RegisterModelEvent([[maybe_unused]] CancellationToken token
         if (!link.empty())
             Engine::Instance().GetDevice().OpenLink(link);
     }));
-    m_disposables.Add(buttons.OnClickRankingButton().Subscribe(
-        [] { MobileLeaderboardManager::Instance()->ShowLeaderboard(""); }));
+    m_disposables.Add(
+        buttons.OnClickRankingButton().Subscribe([] { MobileLeaderboardManager::Instance()->ShowLeaderboard(""); }));
     m_disposables.Add(buttons.OnClickHistoryButton().Subscribe([this] { Run(m_historyView.ShowHistoryTask()); }));
     m_disposables.Add(buttons.OnClickLibraryButton().Subscribe([this] {
         ++m_pendingLibraryClicks;

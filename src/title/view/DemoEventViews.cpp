@@ -60,8 +60,8 @@ void DemoEventStageView::OnAttach() {
     m_itemTitleText->SetAlign(TextAlign::Left).GetNode().Place({0, 1}, {300, -130}, {560, 60});
     m_itemDescriptionText = &AddLabel(window, "ItemDescription", {}, {560, 180}, TextStyle::Paragraph);
     m_itemDescriptionText->GetNode().Place({0, 1}, {300, -200}, {560, 180});
-    m_stageStartButton = &AddButton<TorvButton>(window, "StageStart", UIText("DemoStageStart"), ButtonStyle::Positive,
-                                                {400, 110});
+    m_stageStartButton =
+        &AddButton<TorvButton>(window, "StageStart", UIText("DemoStageStart"), ButtonStyle::Positive, {400, 110});
     m_stageStartButton->GetNode().SetAnchoredPosition({0, -220});
     Node& lock = AddPanel(window, "Lock", {440, 130}, PanelStyle::Dark).GetNode().SetAnchoredPosition({0, -220});
     AddIcon(lock, "Padlock", "Sprite/Title/Lock.png", 80).GetNode().Place({0, 0.5f}, {20, 0}, {80, 80});
@@ -87,9 +87,7 @@ void DemoEventPanel::Start() {
 
 void DemoEventMessageView::Start() {
     DemoEventPanel::Start();
-    m_storeButton->OnClick()
-        .Subscribe([] { OpenLink(Settings::GameSetting::Instance()->WishlistLink); })
-        .AddTo(Life());
+    m_storeButton->OnClick().Subscribe([] { OpenLink(Settings::GameSetting::Instance()->WishlistLink); }).AddTo(Life());
 }
 
 void DemoEventMessageView::OnAttach() {

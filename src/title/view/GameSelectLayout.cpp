@@ -48,9 +48,7 @@ Node& AddStamp(Node& parent, const std::string& key) {
 
 Node& AddCardRoot(Node& parent, const std::string& name, const std::string& captionKey, Vec2 position) {
     Node& holder = parent.AddChild(name + "Holder").SetAnchoredPosition(position).SetSize({220, 150});
-    AddLabel(holder, "Caption", UIText(captionKey), {220, 40}, TextStyle::Small)
-        .GetNode()
-        .SetAnchoredPosition({0, 55});
+    AddLabel(holder, "Caption", UIText(captionKey), {220, 40}, TextStyle::Small).GetNode().SetAnchoredPosition({0, 55});
     return holder.AddChild(name).SetAnchoredPosition({0, -20}).SetSize({96, 96});
 }
 
@@ -177,8 +175,10 @@ void GameSelectView::OnAttach() {
         .GetNode()
         .Place({0, 1}, {340, -50}, {520, 240});
     Node& score = AddPanel(about, "Best", {700, 110}, PanelStyle::Card).GetNode().SetAnchoredPosition({0, -170});
-    AddLabel(score, "Caption", UIText("ChallengeBestRound"), {440, 80}).SetAlign(TextAlign::Left).GetNode().Place(
-        {0, 0.5f}, {k_gapLarge, 0}, {440, 80});
+    AddLabel(score, "Caption", UIText("ChallengeBestRound"), {440, 80})
+        .SetAlign(TextAlign::Left)
+        .GetNode()
+        .Place({0, 0.5f}, {k_gapLarge, 0}, {440, 80});
     m_challengeModeView->m_challengeRoundText = &AddLabel(score, "Round", {}, {180, 80}, TextStyle::Title);
     m_challengeModeView->m_challengeRoundText->GetNode().Place({1, 0.5f}, {-k_gapLarge, 0}, {180, 80});
     m_challengeModeView->m_scoreObject = &score.SetActive(false);
@@ -191,8 +191,8 @@ void GameSelectView::OnAttach() {
     m_closeButton = &AddButton<TorvButton>(buttons, "Close", UIText("CloseText"), ButtonStyle::Secondary);
     m_closeButton->m_clickSEKey = SEKey::BackButton;
     m_closeButton->GetNode().SetAnchoredPosition({180, 0});
-    m_startButton = &AddButton<TorvButton>(buttons, "Start", UIText("GameStartText"), ButtonStyle::Positive,
-                                           {380, 110});
+    m_startButton =
+        &AddButton<TorvButton>(buttons, "Start", UIText("GameStartText"), ButtonStyle::Positive, {380, 110});
     m_startButton->GetNode().SetAnchoredPosition({570, 0});
 }
 

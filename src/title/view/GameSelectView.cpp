@@ -22,8 +22,8 @@ bool IsAnyTownUncleared() {
 
 /// The town whose clear opens a town; none for the first and for a town outside the chain.
 std::optional<std::string_view> PreviousTown(std::string_view townID) {
-    static constexpr std::array<std::string_view, 5> k_chain{"OfficeTown", "ResourceTown", "MerchantTown",
-                                                             "RobotTown", "LuckyTown"};
+    static constexpr std::array<std::string_view, 5> k_chain{"OfficeTown", "ResourceTown", "MerchantTown", "RobotTown",
+                                                             "LuckyTown"};
     const auto found = std::ranges::find(k_chain, townID);
     if (found == k_chain.end() || found == k_chain.begin())
         return std::nullopt;

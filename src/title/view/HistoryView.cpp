@@ -36,7 +36,9 @@ std::string HistoryTitle(const PlayRecordHistoryData& data) {
 std::string HistoryDate(const std::string& timeStamp) {
     if (timeStamp.size() != 14 || !std::ranges::all_of(timeStamp, [](char c) { return c >= '0' && c <= '9'; }))
         return timeStamp;
-    const auto part = [&](std::size_t from, std::size_t count) { return std::string_view(timeStamp).substr(from, count); };
+    const auto part = [&](std::size_t from, std::size_t count) {
+        return std::string_view(timeStamp).substr(from, count);
+    };
     return fmt::format("{}/{}/{} {}:{}:{}", part(0, 4), part(4, 2), part(6, 2), part(8, 2), part(10, 2), part(12, 2));
 }
 
@@ -142,9 +144,10 @@ Task<> HistoryView::SetupHistoryTask() {
     std::vector<std::pair<int, HistoryItemUI*>> rows(history.size(), {0, nullptr});
     std::vector<Task<>> building;
     for (int i = 0; i < std::ssize(history); ++i)
-        building.push_back(
-            [](HistoryView* self, PlayRecordHistoryData* entry, int index, std::pair<int, HistoryItemUI*>* slot)
-                -> Task<> { *slot = co_await self->SetupHistoryItem(entry, index); }(this, &history[i], i, &rows[i]));
+        building.push_back([](HistoryView* self, PlayRecordHistoryData* entry, int index,
+                              std::pair<int, HistoryItemUI*>* slot) -> Task<> {
+            *slot = co_await self->SetupHistoryItem(entry, index);
+        }(this, &history[i], i, &rows[i]));
     co_await WhenAll(std::move(building));
     std::ranges::sort(rows, {}, &std::pair<int, HistoryItemUI*>::first);
     for (const auto& [index, row] : rows)

@@ -57,9 +57,9 @@ RankingUI& AddRankingRow(Node& parent, const std::string& name, float width) {
     Node& row = AddPanel(parent, name, {width, 100}, PanelStyle::Card).GetNode();
     auto& ui = row.Add<RankingUI>();
     for (int medal = 1; medal <= 3; ++medal) {
-        Node& badge = AddIcon(row, "Medal" + std::to_string(medal),
-                              "Sprite/Title/Medal" + std::to_string(medal) + ".png", 80)
-                          .GetNode();
+        Node& badge =
+            AddIcon(row, "Medal" + std::to_string(medal), "Sprite/Title/Medal" + std::to_string(medal) + ".png", 80)
+                .GetNode();
         badge.Place({0, 0.5f}, {20, 0}, {80, 80}).SetActive(false);
         ui.m_rankImageList.push_back(&badge);
     }

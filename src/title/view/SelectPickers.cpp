@@ -240,8 +240,7 @@ Task<> SelectLevelUI::SetupItemTask(CancellationToken token) {
         }
 }
 
-Task<OutGameItemUI*> SelectLevelUI::SetupItemTask(std::string id, [[maybe_unused]] int index,
-                                                  CancellationToken token) {
+Task<OutGameItemUI*> SelectLevelUI::SetupItemTask(std::string id, [[maybe_unused]] int index, CancellationToken token) {
     Node* node = co_await Core::AssetLoadUtility::SafeInstantiateAsync(OutGameItemUI::k_address, m_levelItemRoot);
     if (!node)
         co_return nullptr;

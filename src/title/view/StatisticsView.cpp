@@ -38,7 +38,8 @@ void StatisticsView::SetupStatisticsData() {
     const auto& towns = TownSetting::Instance()->TownDataList;
     for (const auto& town : towns) {
         const auto& clears = status.GetClearList(town.ID);
-        for (const auto& [type, ratio] : {std::pair{GameLevelType::Normal, &normal}, {GameLevelType::Special, &special}})
+        for (const auto& [type, ratio] :
+             {std::pair{GameLevelType::Normal, &normal}, {GameLevelType::Special, &special}})
             for (const auto* level : LevelSetting::Instance()->GetLevelDataListByType(type, town.ID)) {
                 ++ratio->total;
                 ratio->cleared += Core::Contains(clears, level->ID) ? 1 : 0;

@@ -22,8 +22,10 @@ TorvButton& AddCloseButton(Node& window) {
 Label& AddValueRow(Node& parent, const std::string& name, const std::string& captionKey, Vec2 size) {
     Node& row = AddPanel(parent, name, size, PanelStyle::Inset).GetNode();
     const Vec2 half{size.x / 2 - k_gapLarge, size.y - k_gap};
-    AddLabel(row, "Caption", UIText(captionKey), half).SetAlign(TextAlign::Left).GetNode().Place({0, 0.5f},
-                                                                                                 {k_gapLarge, 0}, half);
+    AddLabel(row, "Caption", UIText(captionKey), half)
+        .SetAlign(TextAlign::Left)
+        .GetNode()
+        .Place({0, 0.5f}, {k_gapLarge, 0}, half);
     Label& value = AddLabel(row, "Value", {}, half, TextStyle::Heading);
     value.SetAlign(TextAlign::Right).GetNode().Place({1, 0.5f}, {-k_gapLarge, 0}, half);
     return value;

@@ -22,7 +22,8 @@ void UnlockView::OnAttach() {
     m_townText->GetNode().SetAnchoredPosition({0, -150});
 
     m_unlockMode = &m_root->AddChild("Mode").Stretch().SetReceivesPointer(false).SetActive(false);
-    for (const auto& [index, address] : {std::pair{1, "Sprite/Level/Special1.png"}, {2, "Sprite/Level/Challenge.png"}}) {
+    for (const auto& [index, address] :
+         {std::pair{1, "Sprite/Level/Special1.png"}, {2, "Sprite/Level/Challenge.png"}}) {
         Node& picture = AddIcon(*m_unlockMode, "Picture" + std::to_string(index), address, 300).GetNode();
         picture.SetAnchoredPosition({index == 1 ? -230.0f : 230.0f, 110}).SetActive(false);
         Label& caption = Outlined(AddLabel(picture, "Caption", UIText(index == 1 ? "ModeSpecial" : "ModeChallenge"),
