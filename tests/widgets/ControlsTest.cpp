@@ -30,11 +30,21 @@ protected:
     std::vector<int> clicked;
 };
 
+TEST_F(ScrollTest, AListBuiltThisFrameCanBeScrolledAtOnce) {
+    for (int i = 10; i < 20; ++i)
+        view.Content().AddChild(fmt::format("Row{}", i)).SetSize({0, 50});
+    view.SetOffset(700);
+    EXPECT_FLOAT_EQ(view.Offset(), 700);
+    engine.Step();
+    EXPECT_FLOAT_EQ(view.Offset(), 700);
+    EXPECT_FLOAT_EQ(view.MaxOffset(), 800);
+}
+
 TEST_F(ScrollTest, TheWheelStepsAndStopsAtBothEnds) {
     EXPECT_FLOAT_EQ(view.MaxOffset(), 300);
     pointer.Move(CentreOf(view.GetNode()));
-    for (const auto& [notches, offset] : std::initializer_list<std::pair<float, float>>{
-             {-1, 110}, {-1, 220}, {-1, 300}, {2, 80}, {1, 0}}) {
+    for (const auto& [notches, offset] :
+         std::initializer_list<std::pair<float, float>>{{-1, 110}, {-1, 220}, {-1, 300}, {2, 80}, {1, 0}}) {
         pointer.Scroll({0, notches});
         engine.Step();
         EXPECT_FLOAT_EQ(view.Offset(), offset) << notches;
@@ -103,7 +113,9 @@ TEST_F(ScrollTest, TheBarShowsThePartInViewAndMovesIt) {
 class SliderTest : public Testing::WidgetFixture {
 protected:
     /// The knob's centre travels from 120 to 380 on the screen.
-    SliderTest() { slider.OnValueChanged().Subscribe([this](float value) { seen.push_back(value); }).AddTo(life); }
+    SliderTest() {
+        slider.OnValueChanged().Subscribe([this](float value) { seen.push_back(value); }).AddTo(life);
+    }
 
     Node& node = AddBox({100, 100}, {300, 40});
     Node& barNode = node.AddChild("Bar").Stretch();

@@ -104,8 +104,10 @@ Button& BuildWindow(Node& root, const Texts& texts) {
     AddToggle(left, "Toggle", texts.toggle, 680).SetIsOnWithoutNotify(true);
 
     Node& volume = left.AddChild("Volume").SetSize({680, k_touchSize});
-    AddLabel(volume, "Label", texts.volume, {200, k_touchSize}).SetAlign(TextAlign::Left).GetNode().Place(
-        {0, 0.5f}, {0, 0}, {200, k_touchSize});
+    AddLabel(volume, "Label", texts.volume, {200, k_touchSize})
+        .SetAlign(TextAlign::Left)
+        .GetNode()
+        .Place({0, 0.5f}, {0, 0}, {200, k_touchSize});
     AddSlider(volume, "Slider", 460).SetValueWithoutNotify(0.65f);
     volume.Find("Slider")->Place({1, 0.5f}, {0, 0}, {460, k_touchSize});
 
@@ -122,7 +124,7 @@ Button& BuildWindow(Node& root, const Texts& texts) {
             .GetNode()
             .Stretch(k_gap, 0, k_gap, 0);
     }
-    list.SetOffset(60);
+    list.SetOffset(40);
 
     Node& inset = AddPanel(right, "Paragraph", {720, 388}, PanelStyle::Inset).GetNode();
     inset.Place({0.5f, 0}, {0, 0}, {720, 388});

@@ -11,9 +11,9 @@ namespace {
 }
 
 /// Without a display SDL falls back to drivers that show nothing. They count only when asked for by name.
-bool HasDisplay() {
+bool HasDisplay(bool isDriverChosen) {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+    return isDriverChosen || (driver != "offscreen" && driver != "dummy");
 }
 
 /// Probing for a display where none can be makes the window system print complaints of its own.
@@ -40,12 +40,16 @@ std::unique_ptr<Window> Window::Open(const std::string& title) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
     auto window = std::make_unique<Window>();
+    const bool isDriverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     if (!MayHaveDisplay())
         Fail("there is no display");
+    // Outside a Wayland session its driver, tried after a display that cannot be opened, complains on its own.
+    if (!isDriverChosen && SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        Fail(SDL_GetError());
+        Fail(isDriverChosen ? std::string_view(SDL_GetError()) : "there is no display");
     window->m_video = ScopeGuard([] { SDL_QuitSubSystem(SDL_INIT_VIDEO); });
-    if (!HasDisplay())
+    if (!HasDisplay(isDriverChosen))
         Fail("there is no display");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
         window->m_pads = ScopeGuard([] { SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER); });
@@ -84,8 +88,9 @@ void Window::Present(const SceneManager& scenes) {
         return;
     Vec2Int pixels;
     SDL_GetRendererOutputSize(m_native.get(), &pixels.x, &pixels.y);
-    m_renderer->Draw(scenes, pixels);
-    SDL_RenderPresent(m_native.get());
+    // A still picture is left on the screen: an idle frame costs the scene's walk and no drawing.
+    if (m_renderer->DrawIfChanged(scenes, pixels))
+        SDL_RenderPresent(m_native.get());
 }
 
 } // namespace Torv
