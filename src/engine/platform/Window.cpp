@@ -3,6 +3,38 @@
 #include <fmt/format.h>
 #include <stdexcept>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TORV_CHECKS_LEAKS
+#include <dlfcn.h>
+#include <link.h>
+
+/// What the desktop's libraries keep until the process ends: the message bus's buffers and the graphics driver's
+/// one-time set-up. Our own leaks are still reported.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libGLX_mesa.so\nleak:_dri.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+namespace {
+
+/// Keeps the graphics drivers loaded until the process ends, so that the leak report can tell their memory apart.
+void PinGraphicsDrivers() {
+    const auto pin = [](dl_phdr_info* info, std::size_t, void*) {
+        if (info->dlpi_name && std::string_view(info->dlpi_name).ends_with("_dri.so"))
+            dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+    };
+    dl_iterate_phdr(pin, nullptr);
+}
+
+} // namespace
+#endif
+#endif
+
 namespace Torv {
 namespace {
 
@@ -48,7 +80,12 @@ std::unique_ptr<Window> Window::Open(const std::string& title) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail(isDriverChosen ? std::string_view(SDL_GetError()) : "there is no display");
-    window->m_video = ScopeGuard([] { SDL_QuitSubSystem(SDL_INIT_VIDEO); });
+    window->m_video = ScopeGuard([] {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The desktop's message bus stays connected until SDL as a whole is done.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+            SDL_Quit();
+    });
     if (!HasDisplay(isDriverChosen))
         Fail("there is no display");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
@@ -64,6 +101,9 @@ std::unique_ptr<Window> Window::Open(const std::string& title) {
     if (!window->m_native)
         Fail(SDL_GetError());
     window->m_renderer.emplace(*window->m_native);
+#ifdef TORV_CHECKS_LEAKS
+    PinGraphicsDrivers();
+#endif
     return window;
 }
 
