@@ -52,6 +52,9 @@ const Tour k_tour("hud", [](Gallery& gallery) {
     life.Spawn(hud->timer.DestroyUpgradeIconTask());
     gallery.Wait(1);
     gallery.Shoot("hud");
+    for (int i = 0; i < 3; ++i)
+        gallery.Tap("Speed/Button");
+    gallery.Shoot("hud-speed-stopped");
     gallery.GetEngine().Hover(hud->stageInfo.GetParts().icon->GetNode().LocalToScreen({0, 0}));
     gallery.Shoot("hud-level-rules");
     gallery.GetEngine().Hover({4, 4});
@@ -63,6 +66,8 @@ const Tour k_tour("hud", [](Gallery& gallery) {
     life.Spawn(message.ShowTask(Converted("Special2"), TextTable::GetUIText("YesText"), true, true));
     gallery.Wait(1);
     gallery.Shoot("message-portrait");
+    life.Spawn(message.HideTask(true));
+    gallery.Wait(1);
     life.Spawn(message.ShowTask(Converted("ContinueDestructionText"), TextTable::GetUIText("YesText"),
                                 TextTable::GetUIText("NoText"), false, true));
     gallery.Wait(0.6f);

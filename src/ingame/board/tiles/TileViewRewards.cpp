@@ -207,7 +207,9 @@ void TileViewManager::PlayCoinParticle(TileView& tile, const BigInteger& reward,
                                                               ParticleKey::GetCoin2, ParticleKey::GetCoin3};
     if (const auto key = k_grades[CoinGrade(reward)])
         if (auto* particle = PlayParticle(*key, tile.GetNode()))
-            particle->GetNode().SetLocalPosition(particle->GetNode().LocalPosition() + Vec2{0, 45});
+            // Raised by 0.45 of a cell, over the facility's roof.
+            particle->GetNode().SetLocalPosition(particle->GetNode().LocalPosition() +
+                                                 Vec2{0, 0.45f * Settings::TileSetting::Instance()->TileSize});
     if (Node* facility = tile.FacilityNode(); isForce && facility)
         PlayParticle(ParticleKey::ForceWork, *facility);
     if (auto* coins = PlayParticle(ParticleKey::GetCoin, tile.GetNode())) {
