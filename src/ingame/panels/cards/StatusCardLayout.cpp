@@ -1,5 +1,6 @@
 #include "engine/scene/AssetCatalogue.h"
 #include "engine/scene/ClipPlayer.h"
+#include "ingame/flow/hud/TextHyperLinkInfo.h"
 #include "ingame/panels/cards/FacilityStatusUI.h"
 #include "ingame/panels/cards/ItemStatusUI.h"
 #include "ui/theme/Builders.h"
@@ -107,6 +108,7 @@ Label& AddDescription(Node& parent, Vec2 size) {
     description.format.size = k_textSmall + 2;
     description.format.lineHeight = 1.3f;
     description.GetNode().Stretch(12, 8, 12, 8);
+    AddLinkHover(description);
     return description;
 }
 
