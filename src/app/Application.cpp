@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "abilities/AbilityBuilder.h"
 #include "app/Scenes.h"
 #include "core/common/TimeScaleManager.h"
 #include "core/run/PlayData.h"
@@ -44,6 +45,7 @@ struct Application::Services {
     LocalGamesService gamesService{userData.Store()};
     MobileLeaderboardManager leaderboards{gamesService};
     SystemContext context;
+    InGame::Model::AbilityBuilder abilityBuilder;
     Lifetime life;
 };
 
@@ -52,7 +54,7 @@ Application::Application(const ApplicationOptions& options)
       m_services(std::make_unique<Services>(static_cast<ILaunchHost&>(*this), options)) {
     Localization::Reset();
     BuildSystemScene(*m_engine);
-    AddScenes(m_engine->Scenes(), m_services->gamesService);
+    AddScenes(m_engine->Scenes(), m_services->gamesService, m_services->abilityBuilder);
     m_services->userData.SetOptionStore(OptionMenu::Instance());
     m_services->userData.SetScreenCapture(&m_services->capture);
     m_services->life.Spawn(m_services->context.LaunchTask());

@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "ingame/InGameScene.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/dialog/SystemDialog.h"
 #include "ui/input/InputMapManager.h"
@@ -38,8 +39,10 @@ void BuildSystemScene(Engine& engine) {
     system.Wake();
 }
 
-void AddScenes(SceneManager& scenes, [[maybe_unused]] LocalGamesService& gamesService) {
+void AddScenes(SceneManager& scenes, [[maybe_unused]] LocalGamesService& gamesService,
+               InGame::Model::IAbilityBuilder& abilityBuilder) {
     scenes.AddScene("Title_Mobile", [](Node&) {});
+    scenes.AddScene("InGame_Mobile", [&abilityBuilder](Node& root) { InGame::BuildInGameScene(root, abilityBuilder); });
 }
 
 } // namespace Torv::App

@@ -1,0 +1,291 @@
+#include "ingame/board/rewards/RewordEffectManager.h"
+
+#include "engine/runtime/Palette.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/AssetCatalogue.h"
+#include "ingame/InGameLayout.h"
+#include "ui/assets/AssetLoadUtility.h"
+
+namespace Torv::App::InGame::View {
+namespace {
+
+constexpr Color k_faded{1, 1, 1, 0};
+
+/// The colour of a multiplier, by its hundredths.
+PaletteEntry MultiplierColor(int value) {
+    if (value < 200)
+        return PaletteEntry::Green;
+    return value < 300 ? PaletteEntry::Blue : PaletteEntry::Orange;
+}
+
+} // namespace
+
+// Buff texts
+
+void RewordBuffEffectView::Setup(int value, bool isMul) {
+    Value = value;
+    IsMul = isMul;
+    if (!isMul) {
+        m_valueText.SetText(fmt::format("+{}", value));
+        m_valueText.SetColor(Palette::Get(PaletteEntry::WhiteTextColor));
+        return;
+    }
+    m_valueText.SetText(fmt::format("x{:.7g}", static_cast<float>(value) / 100.0f));
+    m_valueText.SetColor(Palette::Get(MultiplierColor(value)));
+}
+
+// One effect
+
+RewordEffectView::RewordEffectView(Image& iconImage, Label& valueText, float uiOffsetY, Color minusColor)
+    : m_iconImage(iconImage), m_valueText(valueText), m_uiOffsetY(uiOffsetY), m_minusColor(minusColor) {}
+
+void RewordEffectView::OnAttach() {
+    m_customNumberText = &GetNode().Add<CustomNumberTextUI>(m_valueText);
+}
+
+Task<> RewordEffectView::SetupTask(std::string spriteAsset, BigInteger value, float scale) {
+    co_await Core::LoadSpriteTask(m_iconImage, spriteAsset);
+    m_customNumberText->SetValue(value);
+    GetNode().SetScale(scale);
+    if (value < 0)
+        m_valueText.SetColor(m_minusColor);
+}
+
+Task<> RewordEffectView::JumpTask(Vec2 to, float height, float seconds) {
+    co_await Tweens::Jump(GetNode(), to, height, 1, seconds).SetEase(Ease::InOutQuad).SetUnscaled();
+}
+
+Task<> RewordEffectView::FadeTask(float seconds) {
+    co_await WhenAll(Tweens::Tint(m_iconImage, k_faded, seconds).SetUnscaled(),
+                     Tweens::Tint(m_valueText, k_faded, seconds).SetUnscaled());
+}
+
+Task<> RewordEffectView::FlyAndFadeTask() {
+    co_await Tweens::AnchoredPosition(GetNode(), {0, 0}, 0.55f).SetEase(Ease::OutSine).SetUnscaled();
+    co_await DelayUnscaled(0.15f);
+    co_await FadeTask(0.2f);
+}
+
+Task<> RewordEffectView::MoveTask() {
+    const Vec2 start = GetNode().AnchoredPosition();
+    co_await JumpTask({start.x, start.y + m_uiOffsetY}, 75, 0.3f);
+    co_await DelayUnscaled(0.5f);
+    co_await FlyAndFadeTask();
+}
+
+Task<> RewordEffectView::MoveTask(BigInteger afterValue, std::vector<Handle<RewordBuffEffectView>> buffEffects) {
+    if (afterValue >= 0)
+        m_valueText.SetColor({1, 1, 1, 1});
+    const Vec2 start = GetNode().AnchoredPosition();
+    co_await JumpTask({start.x, start.y + m_uiOffsetY}, 75, 0.3f);
+    const auto count = static_cast<float>(buffEffects.size());
+    Life().Spawn(BuffTask(std::move(buffEffects)));
+    co_await DelayUnscaled(0.2f);
+    Tweens::Scale(GetNode(), 1.2f, 0.2f).SetUnscaled();
+    co_await m_customNumberText->SetCountAnimation(afterValue, count * 0.15f + 0.2f);
+    co_await DelayUnscaled(0.15f);
+    co_await Tweens::Scale(GetNode(), 1, 0.1f).SetUnscaled();
+    co_await FlyAndFadeTask();
+}
+
+Task<> RewordEffectView::BuffTask(std::vector<Handle<RewordBuffEffectView>> buffEffects) {
+    if (buffEffects.empty())
+        co_return;
+    constexpr int offsets[] = {-40, 0, 40};
+    const int count = static_cast<int>(buffEffects.size());
+    const int adjust = 2 - count % 3;
+    for (int i = 0; i < count; ++i) {
+        Life().Spawn(BuffTextPopTask(buffEffects[static_cast<std::size_t>(i)], offsets[(adjust + i) % 3]));
+        co_await DelayUnscaled(0.15f);
+    }
+}
+
+Task<> RewordEffectView::BuffTextPopTask(Handle<RewordBuffEffectView> effect, int offsetX) {
+    if (!effect)
+        co_return;
+    Node& node = effect->GetNode();
+    const Vec2 start = node.AnchoredPosition();
+    node.SetActive(true);
+    co_await Tweens::Jump(node, {start.x + static_cast<float>(offsetX), start.y + 20}, 40, 1, 0.5f)
+        .SetEase(Ease::OutSine)
+        .SetSnapping()
+        .SetUnscaled();
+    if (!effect)
+        co_return;
+    co_await Tweens::Fade(effect->Text(), 0, 0.5f).SetUnscaled();
+    if (effect)
+        effect->GetNode().SetActive(false);
+}
+
+Task<> RewordEffectView::SpotTask() {
+    co_await JumpTask(GetNode().AnchoredPosition(), 50, 0.3f);
+    co_await DelayUnscaled(0.3f);
+    co_await FadeTask(0.3f);
+}
+
+// The manager
+
+RewordEffectManager::RewordEffectManager()
+    : m_spriteAssetList{"Sprite/Icon/Coin.png",
+                        "Sprite/Icon/Energy.png",
+                        "Sprite/Icon/Parts.png",
+                        "Sprite/Icon/Food.png",
+                        "Sprite/Icon/FacilityRelottery.png",
+                        "Sprite/Icon/FacilityReplace.png",
+                        "Sprite/Icon/ShopMoney.png",
+                        "Sprite/Icon/Development.png"} {}
+
+void RewordEffectManager::SetEndPosition(TrailEffectType type, Node& target) {
+    m_endPositionList.at(Index(type)) = Handle<Node>(target);
+}
+
+RewordEffectView* RewordEffectManager::MakeEffect(Node& parent) {
+    if (!AssetCatalogue::Instance().HasTemplate(k_effectTemplate)) {
+        Log::Warning("RewordEffectManager: there is no template {}", k_effectTemplate);
+        return nullptr;
+    }
+    Node* node = AssetCatalogue::Instance().Instantiate(k_effectTemplate, &parent);
+    RewordEffectView* view = node ? node->Get<RewordEffectView>() : nullptr;
+    if (!view) {
+        Log::Warning("RewordEffectManager: {} carries no RewordEffectView", k_effectTemplate);
+        if (node)
+            node->Destroy();
+        return nullptr;
+    }
+    node->SetActive(false).SetSortOrder(Layout::k_flightLayer).SetReceivesPointer(false);
+    return view;
+}
+
+Task<> RewordEffectManager::GetRewordEffectTask(Vec2 startPos, BigInteger value, TrailEffectType type) {
+    return PlainFlight(startPos, std::move(value), type);
+}
+
+Task<> RewordEffectManager::GetRewordEffectTask(Vec2 startPos, BigInteger value1, BigInteger value2,
+                                                Data::RewardBuffData buffData, TrailEffectType type) {
+    return BuffFlight(startPos, std::move(value1), std::move(value2), std::move(buffData), type);
+}
+
+Task<> RewordEffectManager::GetRewordEffectTask_Item(Node& sourceRectTrans, BigInteger value, TrailEffectType type) {
+    return ItemFlight(Handle<Node>(sourceRectTrans), std::move(value), type);
+}
+
+Task<> RewordEffectManager::GetRewordEffectTask_Spot(BigInteger value, TrailEffectType type, float scale) {
+    return SpotEffect(std::move(value), type, scale);
+}
+
+Task<RewordBuffEffectView*> RewordEffectManager::LoadBuffEffctTask(int value, bool isMul, Node& parentUI,
+                                                                   Vec2 uiLocalPos) {
+    return LoadBuff(value, isMul, Handle<Node>(parentUI), uiLocalPos);
+}
+
+void RewordEffectManager::Test(Vec2 test) {
+    Life().Spawn(GetRewordEffectTask(test, 100, TrailEffectType::Coin));
+}
+
+Task<> RewordEffectManager::PlainFlight(Vec2 startPos, BigInteger value, TrailEffectType type) {
+    Node* target = EndPosition(type);
+    RewordEffectView* effect = target ? MakeEffect(*target) : nullptr;
+    if (!effect)
+        co_return;
+    const Handle<RewordEffectView> handle(effect);
+    effect->GetNode().SetLocalPosition(target->WorldToLocal(startPos));
+    co_await effect->SetupTask(SpriteAsset(type), value, 1);
+    if (!handle)
+        co_return;
+    handle->GetNode().SetActive(true);
+    co_await handle->MoveTask();
+    if (handle)
+        handle->GetNode().Destroy();
+}
+
+Task<RewordBuffEffectView*> RewordEffectManager::LoadBuff(int value, bool isMul, Handle<Node> parentUI,
+                                                          Vec2 uiLocalPos) {
+    if (!parentUI)
+        co_return nullptr;
+    if (!AssetCatalogue::Instance().HasTemplate(k_buffTemplate)) {
+        Log::Warning("RewordEffectManager: there is no template {}", k_buffTemplate);
+        co_return nullptr;
+    }
+    Node* node = co_await Core::AssetLoadUtility::SafeInstantiateAsync(k_buffTemplate, parentUI.Get());
+    RewordBuffEffectView* view = node ? node->Get<RewordBuffEffectView>() : nullptr;
+    if (!view)
+        co_return nullptr;
+    node->SetActive(false).SetSortOrder(Layout::k_flightLayer + 1).SetReceivesPointer(false);
+    node->SetLocalPosition(uiLocalPos);
+    view->Setup(value, isMul);
+    co_return view;
+}
+
+Task<> RewordEffectManager::BuffFlight(Vec2 startPos, BigInteger value1, BigInteger value2,
+                                       Data::RewardBuffData buffData, TrailEffectType type) {
+    Node* target = EndPosition(type);
+    RewordEffectView* effect = target ? MakeEffect(*target) : nullptr;
+    if (!effect)
+        co_return;
+    const Handle<RewordEffectView> handle(effect);
+    const Handle<Node> targetHandle(target);
+    const Vec2 start = target->WorldToLocal(startPos);
+    effect->GetNode().SetLocalPosition(start);
+
+    std::vector<Handle<RewordBuffEffectView>> buffs;
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool isMul = pass == 1;
+        const std::vector<int>& list = isMul ? buffData.RewardUpMulValueList : buffData.RewardUpValueList;
+        std::vector<Task<RewordBuffEffectView*>> loads;
+        for (const int value : list)
+            loads.push_back(LoadBuff(value, isMul, targetHandle, start));
+        for (auto& load : loads) {
+            if (RewordBuffEffectView* buff = co_await load)
+                buffs.emplace_back(buff);
+        }
+    }
+
+    if (handle) {
+        co_await handle->SetupTask(SpriteAsset(type), value1, 1);
+        if (handle) {
+            handle->GetNode().SetActive(true);
+            co_await handle->MoveTask(value2, buffs);
+        }
+    }
+    if (handle)
+        handle->GetNode().Destroy();
+    for (const auto& buff : buffs) {
+        if (buff)
+            buff->GetNode().Destroy();
+    }
+}
+
+Task<> RewordEffectManager::ItemFlight(Handle<Node> source, BigInteger value, TrailEffectType type) {
+    Node* target = EndPosition(type);
+    RewordEffectView* effect = target && source ? MakeEffect(*source) : nullptr;
+    if (!effect)
+        co_return;
+    const Handle<RewordEffectView> handle(effect);
+    effect->GetNode().SetParent(*target, true);
+    co_await effect->SetupTask(SpriteAsset(type), value, 1);
+    if (!handle)
+        co_return;
+    handle->GetNode().SetActive(true);
+    co_await handle->MoveTask();
+    if (handle)
+        handle->GetNode().Destroy();
+}
+
+Task<> RewordEffectManager::SpotEffect(BigInteger value, TrailEffectType type, float scale) {
+    if (value == 0)
+        co_return;
+    Node* target = EndPosition(type);
+    RewordEffectView* effect = target ? MakeEffect(*target) : nullptr;
+    if (!effect)
+        co_return;
+    const Handle<RewordEffectView> handle(effect);
+    co_await effect->SetupTask(SpriteAsset(type), value, scale);
+    if (!handle)
+        co_return;
+    handle->GetNode().SetActive(true);
+    co_await handle->SpotTask();
+    if (handle)
+        handle->GetNode().Destroy();
+}
+
+} // namespace Torv::App::InGame::View

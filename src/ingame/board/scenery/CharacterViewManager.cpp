@@ -1,0 +1,173 @@
+#include "ingame/board/scenery/CharacterViewManager.h"
+
+#include "core/common/RandomExtensions.h"
+#include "core/run/PlayData.h"
+#include "core/save/UserData.h"
+#include "core/settings/GameSetting.h"
+#include "core/settings/LevelSetting.h"
+#include "core/settings/StageSetting.h"
+#include "engine/runtime/Random.h"
+#include "engine/scene/AssetCatalogue.h"
+
+#include <algorithm>
+
+namespace Torv::App::InGame::View {
+namespace {
+
+using Data::CharacterUpdateType;
+
+MoveDir DirectionOf(Vec2Int from, Vec2Int to) {
+    const int dx = to.x - from.x;
+    const int dy = to.y - from.y;
+    if (dx > 0)
+        return MoveDir::Right;
+    if (dx < 0)
+        return MoveDir::Left;
+    return dy > 0 ? MoveDir::Down : MoveDir::Up;
+}
+
+} // namespace
+
+std::string CharacterViewManager::TemplateAddress(int number) {
+    return fmt::format("Prefabs/Character/Character{:02}.prefab", number);
+}
+
+void CharacterViewManager::OnAttach() {
+    for (int number = 1; number <= k_templateCount; ++number)
+        m_characterPrefabList.push_back(TemplateAddress(number));
+}
+
+CharacterView* CharacterViewManager::Character(int index) const {
+    if (index < 0 || index >= CharacterCount())
+        return nullptr;
+    return m_characters[static_cast<std::size_t>(index)].Get();
+}
+
+Task<> CharacterViewManager::SetupTask() {
+    const auto* playData = Data::PlayData::Instance();
+    if (!playData || playData->TownID == "RobotTown")
+        co_return;
+    const auto* game = Settings::GameSetting::Instance();
+    int count = game ? game->DefaultCharacterCount : 0;
+    const auto* userData = UserData::Instance();
+    if (playData->IsContinue && userData && userData->InterruptionData) {
+        const int round = userData->InterruptionData->currentRound;
+        const auto* levels = Settings::LevelSetting::Instance();
+        const auto* stages = Settings::StageSetting::Instance();
+        const auto* level = levels ? levels->GetLevelData(playData->GameLevelID) : nullptr;
+        if (level && stages) {
+            const int stageCount = stages->StageCount(level->StageIndex);
+            for (int stage = 0; stage < stageCount - 1 && stage < round; ++stage) {
+                if (const auto* data = stages->GetStageData(level->StageIndex, stage))
+                    count += static_cast<int>(data->AddCharacterPositions.size());
+            }
+        }
+    }
+    m_characterCountView.SetCount(count);
+}
+
+Task<> CharacterViewManager::AddCharacterTask(Data::AddCharacterArgs args) {
+    const auto index = static_cast<int>(m_characters.size());
+    m_characters.emplace_back();
+
+    std::string address;
+    if (!m_characterPrefabList.empty()) {
+        address = Core::RandomExtensions::Random(m_characterPrefabList);
+        std::erase(m_characterPrefabList, address);
+    } else {
+        address = TemplateAddress(Random::Range(1, k_templateCount + 1));
+    }
+
+    Node* node = AssetCatalogue::Instance().HasTemplate(address)
+                     ? AssetCatalogue::Instance().Instantiate(address, &GetNode())
+                     : nullptr;
+    CharacterView* view = node ? node->Get<CharacterView>() : nullptr;
+    if (!view) {
+        Log::Warning("CharacterViewManager: there is no worker template {}", address);
+        if (node)
+            node->Destroy();
+        co_return;
+    }
+    view->Setup(args.startPosIndex, index);
+    m_characters[static_cast<std::size_t>(index)] = Handle<CharacterView>(view);
+    if (args.isUpdateCount)
+        m_characterCountView.Life().Spawn(m_characterCountView.AddCountTask(1));
+    Log::Info("キャラ追加");
+}
+
+Task<> CharacterViewManager::UpdateCharacterTask(Data::UpdateCharacterArgs args) {
+    if (args.CharacterIndex < 0 || args.CharacterIndex >= CharacterCount())
+        co_return;
+    const auto slot = static_cast<std::size_t>(args.CharacterIndex);
+    const Handle<CharacterView> view = m_characters[slot];
+    if (args.UpdateType == CharacterUpdateType::Remove) {
+        m_characters.erase(m_characters.begin() + args.CharacterIndex);
+        if (view)
+            co_await RemoveTask(view, args.EndPosition);
+        co_return;
+    }
+    if (!view)
+        co_return;
+    const MoveDir direction = DirectionOf(args.StartPosition, args.EndPosition);
+    switch (args.UpdateType) {
+    case CharacterUpdateType::MoveStart_StageFirst:
+        co_await view->MoveStart_StageFirst(args.EndPosition, direction, args.Time);
+        break;
+    case CharacterUpdateType::MoveStart:
+        co_await view->MoveTask(args.EndPosition, direction, args.Time);
+        break;
+    case CharacterUpdateType::WorkStart:
+        co_await view->WorkStartTask(WorkPosition(args.EndPosition));
+        break;
+    case CharacterUpdateType::WorkEnd:
+        co_await view->WorkEndTask();
+        break;
+    default:
+        break;
+    }
+}
+
+Task<> CharacterViewManager::RemoveTask(Handle<CharacterView> view, Vec2Int position) {
+    co_await view->GoToStartPositionTask(position);
+    if (view)
+        RemoveCharacter(*view);
+}
+
+void CharacterViewManager::RemoveCharacter(CharacterView& chara) {
+    chara.GetNode().Destroy();
+    m_characterCountView.Life().Spawn(m_characterCountView.AddCountTask(-1));
+}
+
+Task<> CharacterViewManager::UpdateTemporarilyStateTask(Data::UpdateCharacterTemporarilyStateArgs args) {
+    CharacterView* view = Character(args.CharacterIndex);
+    if (!view)
+        co_return;
+    if (args.IsShow)
+        view->Life().Spawn(view->AddStateIconTask(args));
+    else
+        view->RemoveStateIcon(args);
+}
+
+Task<> CharacterViewManager::StageStartTask() {
+    std::vector<Task<>> tasks;
+    for (const auto& view : m_characters) {
+        if (view)
+            tasks.push_back(view->StageStartTask());
+    }
+    co_await WhenAll(std::move(tasks));
+}
+
+Task<> CharacterViewManager::StageEndTask() {
+    std::vector<Task<>> tasks;
+    for (const auto& view : m_characters) {
+        if (view)
+            tasks.push_back(view->StageEndTask());
+    }
+    co_await WhenAll(std::move(tasks));
+}
+
+Vec2 CharacterViewManager::WorkPosition(Vec2Int cell) const {
+    return CharacterView::CalcPos(cell);
+}
+
+} // namespace Torv::App::InGame::View

@@ -1,0 +1,13 @@
+#pragma once
+
+// The board's neighbours: the views that a cell holds, the counters that rewards fly to, and the status cards.
+#include "ingame/board/rewards/ItemView.h"
+#include "ingame/board/rewards/ItemViewManager.h"
+#include "ingame/board/rewards/MoneyView.h"
+#include "ingame/board/rewards/ResourceView.h"
+#include "ingame/board/rewards/RewordEffectManager.h"
+#include "ingame/board/scenery/FacilityView.h"
+#include "ingame/board/scenery/GroundView.h"
+#include "ingame/flow/hud/TokenView.h"
+#include "ingame/panels/cards/FacilityStatusUI.h"
+#include "ingame/panels/cards/ItemStatusUI.h"

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/runtime/Lifetime.h"
+#include "ingame/flow/ViewInterfaces.h"
+
+namespace Torv::App::InGame::View {
+
+using namespace Torv::App::InGame::Data;
+
+/// Turns the model's stage end into what the player sees, and decides between two stages: the clear or game-over
+/// message, the payment of the target, the stage's tokens, the shop, and then either the next stage or the end of
+/// the run with the result window, the play history and a scene change. It also keeps the run's clear bookkeeping.
+class EndStageController : public Presenter::IEndLevelViewController {
+public:
+    EndStageController();
+
+    Task<> EndLevelTask(StageEndArgs args) override;
+    /// Fires once the shop is closed; the presenter then sets the next stage up.
+    Stream<> OnNextStage() override { return m_nextStageSubject; }
+    /// Fires when the run ends, before the scene changes.
+    Stream<> OnClickGameOverButton() override { return m_GameEndSubject; }
+
+    Task<> ReLotteryShopTask(std::optional<ShopRelotteryArgs> args) override;
+    Task<> BuyItemResultTask(std::optional<BuyItemArgs> args) override;
+    Task<> BuySpecialResultTask(std::optional<BuySpecialArgs> args) override;
+    Task<> BuyGroundResultTask(std::optional<BuyGroundArgs> args) override;
+    Task<> BuyTokenResultTask(std::optional<BuyTokenArgs> args) override;
+    Task<> ReplaceFacilityCapsuleTask(UpgradeFacilityArgs args) override;
+
+    Stream<> OnClickReLotteryShop() override { return m_relotteryShopSubject; }
+    Stream<int> OnBuyItem() override { return m_buyItemSubject; }
+    Stream<int> OnBuySpecial() override { return m_buySpecialSubject; }
+    Stream<int> OnBuyGround() override { return m_buyGroundSubject; }
+    Stream<int> OnBuyToken() override { return m_buyTokenSubject; }
+    Stream<int> OnHoldItem() override { return m_holdItemSubject; }
+    Stream<int> OnHoldSpecial() override { return m_holdSpecialSubject; }
+    Stream<int> OnHoldGround() override { return m_holdGroundSubject; }
+    Stream<AddFacilityArgs> OnAddFacilityCapsule() override { return m_addFacilitySubject; }
+    Stream<ReplaceFacilityArgs> OnReplaceFacilityCapsule() override { return m_replaceFacilitySubject; }
+    Stream<AddGroundArgs> OnAddGround() override { return m_addGroundSubject; }
+
+    /// The shop phase: from the shop's opening to its close.
+    Task<> WaitShopTask(std::shared_ptr<ShopData> shopData);
+
+    /// The leaderboard score of a run's money: a total beyond the signed 64-bit range saturates.
+    static std::int64_t RankingScore(const BigInteger& totalMoney);
+    /// The reward message's token lines, shop money first; a count below 1 gives no line.
+    static std::string TokenLines(const StageEndArgs& args);
+
+private:
+    /// The result window, the play history and the scene change.
+    Task<> GameEndTask(bool isClear, bool isBestScore);
+    /// The leaderboard score of a normal run.
+    static Task<> UploadRankingTask();
+    /// Forgets the suspended run.
+    static void DropSnapshot();
+
+    Subject<> m_nextStageSubject;
+    Subject<> m_GameEndSubject;
+    Subject<> m_relotteryShopSubject;
+    Subject<int> m_buyItemSubject;
+    Subject<int> m_buySpecialSubject;
+    Subject<int> m_buyGroundSubject;
+    Subject<int> m_buyTokenSubject;
+    Subject<int> m_holdItemSubject;
+    Subject<int> m_holdSpecialSubject;
+    Subject<int> m_holdGroundSubject;
+    Subject<AddFacilityArgs> m_addFacilitySubject;
+    Subject<ReplaceFacilityArgs> m_replaceFacilitySubject;
+    Subject<AddGroundArgs> m_addGroundSubject;
+    Subject<> m_tileSelectSubject;
+    /// The answers of the capsule's card and tile pickers; cleared whenever the cards open again.
+    SubscriptionBag m_disposables;
+    /// The steps that the pickers' answers start.
+    Lifetime m_life;
+};
+
+} // namespace Torv::App::InGame::View

@@ -1,0 +1,68 @@
+#include "ingame/flow/StartStageController.h"
+
+#include "core/common/BigIntegerExtensions.h"
+#include "core/run/PlayData.h"
+#include "core/settings/LevelSetting.h"
+#include "core/settings/StageSetting.h"
+#include "core/text/TextTable.h"
+#include "core/text/TextUtility.h"
+#include "engine/runtime/Runtime.h"
+#include "ingame/flow/EndlessEndUI.h"
+
+namespace Torv::App::InGame::View {
+namespace {
+
+/// Whether the stage brings workers, who come with towns of their own except in the town without workers.
+bool AddsWorkers(const StageStartArgs& args, const std::string& townID) {
+    return !args.AddCharacterPositions.empty() && townID != "RobotTown";
+}
+
+/// The stages of the run's level; the stages from this one on are endless.
+int LevelStageCount() {
+    const auto* playData = Data::PlayData::Instance();
+    const auto* level = Settings::LevelSetting::Instance()->GetLevelData(playData->GameLevelID);
+    if (!level)
+        throw std::runtime_error(fmt::format("レベル{}が見つかりませんでした", playData->GameLevelID));
+    return Settings::StageSetting::Instance()->StageCount(level->StageIndex);
+}
+
+/// Formats a localised text with positional fields, leaving the text as it is when it does not fit them.
+template <class... Args>
+std::string FormatText(const std::string& format, const Args&... args) {
+    try {
+        return fmt::format(fmt::runtime(format), args...);
+    } catch (const fmt::format_error& error) {
+        Log::Warning("{}: {}", format, error.what());
+        return format;
+    }
+}
+
+} // namespace
+
+StartStageController::StartStageController(EndlessEndUI& endlessEndUI) : m_endlessEndUI(endlessEndUI) {}
+
+std::string StartStageController::StageMessage(const StageStartArgs& args, const std::string& townID, int stageLevel) {
+    const std::string target = Core::ToCustomString(args.TargetAmount, 2);
+    if (AddsWorkers(args, townID)) {
+        const std::string workers = fmt::format("#Character#x {}", args.AddCharacterPositions.size());
+        return TextUtility::ConvertTagText(
+            FormatText(TextTable::GetUIText("StageStartAddCharacterText"), target, args.TimeLimit, workers));
+    }
+    const char* key = stageLevel == 0 ? "StageStartTextFirst" : "StageStartText";
+    return FormatText(TextUtility::ConvertTagText(TextTable::GetUIText(key)), target, args.TimeLimit);
+}
+
+Task<> StartStageController::StartStageTask(StageStartArgs args) {
+    auto* playData = Data::PlayData::Instance();
+    Log::Info("{}", args.TargetAmount.str());
+
+    [[maybe_unused]] const std::string message = StageMessage(args, playData->TownID, playData->StageLevel);
+
+    m_endlessEndUI.SetActive(playData->StageLevel >= LevelStageCount());
+
+    // The model's set-up goes on once this sequence waits; the stage may start only after it.
+    co_await NextFrame();
+    m_completedStartTaskSubject.OnNext();
+}
+
+} // namespace Torv::App::InGame::View

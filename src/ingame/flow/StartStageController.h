@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/runtime/Lifetime.h"
+#include "ingame/flow/ViewInterfaces.h"
+
+namespace Torv::App::InGame::View {
+
+using namespace Torv::App::InGame::Data;
+
+class EndlessEndUI;
+
+/// Opens every stage, the first included, before its clock runs: the stage's message, its new workers and towns,
+/// the timer, the stage counter and the game speed. The model stays paused until OnCompletedStartTask.
+class StartStageController : public Presenter::IStartStageController {
+public:
+    explicit StartStageController(EndlessEndUI& endlessEndUI);
+
+    Task<> StartStageTask(StageStartArgs args) override;
+    Stream<> OnCompletedStartTask() override { return m_completedStartTaskSubject; }
+
+    /// The stage message: the target and time limit, and the workers that arrive when there are any.
+    static std::string StageMessage(const StageStartArgs& args, const std::string& townID, int stageLevel);
+
+private:
+    EndlessEndUI& m_endlessEndUI;
+    Subject<> m_completedStartTaskSubject;
+};
+
+} // namespace Torv::App::InGame::View

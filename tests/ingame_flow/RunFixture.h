@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/common/TimeScaleManager.h"
+#include "core/run/PlayData.h"
+#include "core/save/UserData.h"
+#include "ingame/InGameScene.h"
+#include "model/IGameLogic.h"
+#include "support/GameSession.h"
+
+#include <gtest/gtest.h>
+
+namespace Torv::Testing {
+
+/// The real game, launched and then sent straight into a run of the level that a test chooses.
+class RunFixture : public ::testing::Test, public GameSession {
+protected:
+    App::InGame::Data::PlayData& Play() { return *App::InGame::Data::PlayData::Instance(); }
+    App::UserData& Saves() { return *App::UserData::Instance(); }
+
+    /// Loads the in-game scene and steps until its first stage is set up.
+    void LoadRun(const std::string& townID = "OfficeTown", const std::string& levelID = "Level1") {
+        Play().TownID = townID;
+        Play().GameLevelID = levelID;
+        Play().IsTuorial = false;
+        GetEngine().Scenes().LoadScene("InGame_Mobile");
+        ASSERT_TRUE(GetEngine().StepUntil([&] { return Logic() != nullptr; }));
+    }
+
+    App::InGame::InGameScene* Scene() { return GetEngine().Scenes().FindComponent<App::InGame::InGameScene>(); }
+    App::InGame::Model::IGameLogic* Logic() {
+        auto* scene = Scene();
+        return scene ? scene->GameLogic() : nullptr;
+    }
+
+    bool IsPaused() { return TimeScaleManager::Instance()->IsStop(); }
+    bool IsOnTitle() { return GetEngine().Scenes().IsSceneLoaded("Title_Mobile"); }
+
+    /// Steps until the stage clock runs.
+    void WaitForStageStart(float maxSeconds = 30) {
+        ASSERT_TRUE(GetEngine().StepUntil([&] { return !IsPaused(); }, maxSeconds));
+    }
+};
+
+} // namespace Torv::Testing

@@ -1,0 +1,38 @@
+#include "RunFixture.h"
+
+#include "model/events/StageEvents.h"
+#include "support/ModelFixture.h"
+
+namespace Torv::Testing {
+namespace {
+
+using namespace App::InGame::Data;
+
+class StageFlowTest : public RunFixture {};
+
+TEST_F(StageFlowTest, TheFirstStageStartsAndItsClockRuns) {
+    LoadRun();
+    WaitForStageStart();
+    Recorded<UpdateTimeArgs> timer(Logic()->OnUpdateTimer());
+    Wait(2);
+    ASSERT_GE(timer.size(), 100u);
+    EXPECT_GT(timer.front().TimeLimit, timer.back().TimeLimit);
+    EXPECT_EQ(Play().StageLevel, 0);
+}
+
+TEST_F(StageFlowTest, AFailedStageEndsTheRunAtTheTitleWithAFailureInTheHistory) {
+    LoadRun();
+    WaitForStageStart();
+    Recorded<StageEndArgs> ends(Logic()->OnStageEnd());
+    ASSERT_TRUE(GetEngine().StepUntil([&] { return !ends.empty(); }, 60));
+    EXPECT_FALSE(ends.front().IsCleared);
+    EXPECT_TRUE(IsPaused());
+    ASSERT_TRUE(GetEngine().StepUntil([&] { return IsOnTitle(); }, 30));
+    ASSERT_EQ(Saves().HistoryDataList.size(), 1u);
+    EXPECT_FALSE(Saves().HistoryDataList.back().isClear);
+    EXPECT_FALSE(Saves().InterruptionData.has_value());
+    EXPECT_FALSE(Play().IsContinue);
+}
+
+} // namespace
+} // namespace Torv::Testing
