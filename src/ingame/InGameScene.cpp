@@ -2,6 +2,14 @@
 
 #include "core/run/PlayData.h"
 #include "ingame/InGameLayout.h"
+#include "ingame/board/rewards/ItemViewManager.h"
+#include "ingame/board/rewards/MoneyView.h"
+#include "ingame/board/rewards/ResourceView.h"
+#include "ingame/board/rewards/RewardRankingUIView.h"
+#include "ingame/board/rewards/RewardViews.h"
+#include "ingame/board/rewards/RewordEffectManager.h"
+#include "ingame/board/scenery/CharacterCountView.h"
+#include "ingame/board/scenery/CharacterViewManager.h"
 #include "ingame/flow/AbsentViews.h"
 #include "ingame/flow/EndStageController.h"
 #include "ingame/flow/EndlessEndUI.h"
@@ -24,19 +32,25 @@ constexpr Rect k_endlessToggle{-375, -532, 360, 100};
 struct InGameScene::Scope {
     explicit Scope(Model::IAbilityBuilder& abilityBuilder)
         : gameLogic(std::make_unique<Model::GameLogic>(abilityBuilder)),
-          startStageController(SceneView<View::EndlessEndUI>()),
+          viewInitializer(SceneView<View::CharacterViewManager>(), SceneView<View::MoneyView>(),
+                          SceneView<View::ResourceView>()),
+          startStageController(SceneView<View::CharacterViewManager>(), SceneView<View::CharacterCountView>(),
+                               SceneView<View::EndlessEndUI>()),
+          endStageController(SceneView<View::MoneyView>(), SceneView<View::CharacterViewManager>(),
+                             SceneView<ItemViewManager>(), SceneView<View::ResourceView>(),
+                             SceneView<View::RewordEffectManager>()),
           presenter(*gameLogic, Presenter::InGamePresenter::Views{
                                     .viewInitializer = viewInitializer,
                                     .startStageController = startStageController,
                                     .mainGameViewController = mainGameViewController,
                                     .upgradeFacilityViewController = absent,
                                     .endLevelViewController = endStageController,
-                                    .rewardRankingController = absent,
-                                    .characterViewUpdater = absent,
+                                    .rewardRankingController = SceneView<View::RewardRankingUIView>(),
+                                    .characterViewUpdater = SceneView<View::CharacterViewManager>(),
                                     .tileInfoPanelUpdater = absent,
                                     .tileViewUpdater = absent,
                                     .timerViewUpdater = absent,
-                                    .itemViewUpdater = absent,
+                                    .itemViewUpdater = SceneView<ItemViewManager>(),
                                     .developmentLevelViewUpdater = absent,
                                     .mainMenuView = absent,
                                 }) {}
@@ -68,6 +82,7 @@ void InGameScene::Start() {
 
 void BuildInGameScene(Node& root, Model::IAbilityBuilder& abilityBuilder) {
     using namespace Layout;
+    View::BuildRewardViews(root);
     PlaceIn(root.AddChild("EndlessEndUI"), k_endlessToggle).SetSortOrder(k_hudLayer).Add<View::EndlessEndUI>();
     root.AddChild("InGameScene").Add<InGameScene>(abilityBuilder);
 }

@@ -3,16 +3,26 @@
 #include "engine/runtime/Lifetime.h"
 #include "ingame/flow/ViewInterfaces.h"
 
+namespace Torv {
+class ItemViewManager;
+}
+
 namespace Torv::App::InGame::View {
 
 using namespace Torv::App::InGame::Data;
+
+class CharacterViewManager;
+class MoneyView;
+class ResourceView;
+class RewordEffectManager;
 
 /// Turns the model's stage end into what the player sees, and decides between two stages: the clear or game-over
 /// message, the payment of the target, the stage's tokens, the shop, and then either the next stage or the end of
 /// the run with the result window, the play history and a scene change. It also keeps the run's clear bookkeeping.
 class EndStageController : public Presenter::IEndLevelViewController {
 public:
-    EndStageController();
+    EndStageController(MoneyView& moneyView, CharacterViewManager& characterManager, ItemViewManager& itemViewManager,
+                       ResourceView& resourceView, RewordEffectManager& rewordEffectManager);
 
     Task<> EndLevelTask(StageEndArgs args) override;
     /// Fires once the shop is closed; the presenter then sets the next stage up.
@@ -41,6 +51,8 @@ public:
 
     /// The shop phase: from the shop's opening to its close.
     Task<> WaitShopTask(std::shared_ptr<ShopData> shopData);
+    /// Shows a change of the shop-money tokens at their counter; negative for a payment.
+    Task<> UseShopMoneyTokenTask(int count);
 
     /// The leaderboard score of a run's money: a total beyond the signed 64-bit range saturates.
     static std::int64_t RankingScore(const BigInteger& totalMoney);
@@ -55,6 +67,14 @@ private:
     /// Forgets the suspended run.
     static void DropSnapshot();
 
+    /// The purchase's sound, slot mark and shop-money payment.
+    void PaymentStep(int useTokenCount);
+
+    MoneyView& m_moneyView;
+    CharacterViewManager& m_characterManager;
+    ItemViewManager& m_itemViewManager;
+    ResourceView& m_resourceView;
+    RewordEffectManager& m_rewordEffectManager;
     Subject<> m_nextStageSubject;
     Subject<> m_GameEndSubject;
     Subject<> m_relotteryShopSubject;

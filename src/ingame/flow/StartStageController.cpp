@@ -7,6 +7,8 @@
 #include "core/text/TextTable.h"
 #include "core/text/TextUtility.h"
 #include "engine/runtime/Runtime.h"
+#include "ingame/board/scenery/CharacterCountView.h"
+#include "ingame/board/scenery/CharacterViewManager.h"
 #include "ingame/flow/EndlessEndUI.h"
 
 namespace Torv::App::InGame::View {
@@ -39,7 +41,9 @@ std::string FormatText(const std::string& format, const Args&... args) {
 
 } // namespace
 
-StartStageController::StartStageController(EndlessEndUI& endlessEndUI) : m_endlessEndUI(endlessEndUI) {}
+StartStageController::StartStageController(CharacterViewManager& characterManager,
+                                           CharacterCountView& characterCountView, EndlessEndUI& endlessEndUI)
+    : m_characterManager(characterManager), m_characterCountView(characterCountView), m_endlessEndUI(endlessEndUI) {}
 
 std::string StartStageController::StageMessage(const StageStartArgs& args, const std::string& townID, int stageLevel) {
     const std::string target = Core::ToCustomString(args.TargetAmount, 2);
@@ -57,11 +61,14 @@ Task<> StartStageController::StartStageTask(StageStartArgs args) {
     Log::Info("{}", args.TargetAmount.str());
 
     [[maybe_unused]] const std::string message = StageMessage(args, playData->TownID, playData->StageLevel);
-
-    m_endlessEndUI.SetActive(playData->StageLevel >= LevelStageCount());
-
     // The model's set-up goes on once this sequence waits; the stage may start only after it.
     co_await NextFrame();
+    if (AddsWorkers(args, playData->TownID))
+        co_await m_characterCountView.AddCountTask(static_cast<int>(args.AddCharacterPositions.size()));
+
+    m_endlessEndUI.SetActive(playData->StageLevel >= LevelStageCount());
+    co_await m_characterManager.StageStartTask();
+
     m_completedStartTaskSubject.OnNext();
 }
 

@@ -7,13 +7,16 @@ namespace Torv::App::InGame::View {
 
 using namespace Torv::App::InGame::Data;
 
+class CharacterCountView;
+class CharacterViewManager;
 class EndlessEndUI;
 
 /// Opens every stage, the first included, before its clock runs: the stage's message, its new workers and towns,
 /// the timer, the stage counter and the game speed. The model stays paused until OnCompletedStartTask.
 class StartStageController : public Presenter::IStartStageController {
 public:
-    explicit StartStageController(EndlessEndUI& endlessEndUI);
+    StartStageController(CharacterViewManager& characterManager, CharacterCountView& characterCountView,
+                         EndlessEndUI& endlessEndUI);
 
     Task<> StartStageTask(StageStartArgs args) override;
     Stream<> OnCompletedStartTask() override { return m_completedStartTaskSubject; }
@@ -22,6 +25,8 @@ public:
     static std::string StageMessage(const StageStartArgs& args, const std::string& townID, int stageLevel);
 
 private:
+    CharacterViewManager& m_characterManager;
+    CharacterCountView& m_characterCountView;
     EndlessEndUI& m_endlessEndUI;
     Subject<> m_completedStartTaskSubject;
 };
