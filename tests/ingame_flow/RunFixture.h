@@ -3,6 +3,7 @@
 #include "core/common/TimeScaleManager.h"
 #include "core/run/PlayData.h"
 #include "core/save/UserData.h"
+#include "core/service/LocalGamesService.h"
 #include "ingame/InGameScene.h"
 #include "model/IGameLogic.h"
 #include "support/GameSession.h"
@@ -39,6 +40,30 @@ protected:
     void WaitForStageStart(float maxSeconds = 30) {
         ASSERT_TRUE(GetEngine().StepUntil([&] { return !IsPaused(); }, maxSeconds));
     }
+
+    /// Plays the running stage to its end, with money enough for any target or with none, and steps until the
+    /// next stage runs or the run has left the scene. Gives what the model published at the end.
+    std::optional<App::InGame::Data::StageEndArgs> PlayStage(bool isCleared) {
+        std::optional<App::InGame::Data::StageEndArgs> end;
+        const Subscription subscription =
+            Logic()->OnStageEnd().Subscribe([&](const App::InGame::Data::StageEndArgs& args) { end = args; });
+        Play().Money = isCleared ? BigInteger(1) << 40 : BigInteger(0);
+        if (!GetEngine().StepUntil([&] { return end.has_value(); }, 120))
+            return std::nullopt;
+        pausedAtStageEnd = IsPaused();
+        GetEngine().StepUntil([&] { return IsOnTitle() || (Logic() && !IsPaused()); }, 60);
+        return end;
+    }
+
+    /// The scores that the games service keeps for a leaderboard, best first.
+    std::vector<std::int64_t> Scores(std::string_view leaderboardID) {
+        LocalGamesService service(Saves().Store());
+        service.Authenticate([](bool) {});
+        return service.Scores(leaderboardID);
+    }
+
+    /// Whether the game was paused when the last stage that PlayStage played had ended.
+    bool pausedAtStageEnd = false;
 };
 
 } // namespace Torv::Testing
