@@ -1,0 +1,80 @@
+#include "ingame/board/tiles/TilePicking.h"
+
+#include "ingame/InGameLayout.h"
+
+namespace Torv::App::InGame::View::TilePicking {
+namespace {
+
+/// How far a card slides, from beyond the screen's edge into its column.
+constexpr float k_slide = 560;
+constexpr float k_slideTime = 0.3f;
+
+Rect CardArea(Column column, CardPlace place) {
+    Rect area = column == Column::Left ? Layout::k_leftCard : Layout::k_rightCard;
+    constexpr float groundHeight = 240;
+    if (place == CardPlace::Bottom)
+        area.height = groundHeight;
+    else if (place == CardPlace::Top) {
+        area.y += groundHeight + Theme::k_gap;
+        area.height -= groundHeight + Theme::k_gap;
+    }
+    return area;
+}
+
+} // namespace
+
+PickerOverlay BuildPickerOverlay(Node& parent, std::string name, LiveText prompt) {
+    Node& root = parent.AddChild(std::move(name)).Stretch();
+    root.SetSortOrder(Layout::k_choiceLayer);
+    Node& bar = Layout::PlaceIn(root.AddChild("Prompt"), Layout::k_prompt);
+    auto& row = Theme::AddRow(bar, "Buttons", Theme::k_gap);
+    row.GetNode().Place({1, 0.5f}, {0, 0}, {0, Theme::k_buttonSize.y});
+    Label& label = Theme::AddLabel(bar, "Text", std::move(prompt), {0, 0}, Theme::TextStyle::Heading);
+    Theme::Outlined(label);
+    label.GetNode().Stretch(0, 0, Theme::k_buttonSize.x + Theme::k_gap, 0);
+    root.SetActive(false);
+    return {&root, &label, &row.GetNode()};
+}
+
+TorvButton& AddPickerButton(const PickerOverlay& overlay, std::string name, LiveText text, Theme::ButtonStyle style) {
+    return Theme::AddButton<TorvButton>(*overlay.buttons, std::move(name), std::move(text), style);
+}
+
+Task<> CardSlot::ShowTask(std::function<Task<>()> fill) const {
+    Node* card = node;
+    UIMoveController* slide = mover;
+    card->SetActive(false);
+    if (fill)
+        co_await fill();
+    slide->MoveUI();
+    card->SetActive(true);
+}
+
+void CardSlot::Hide() const {
+    mover->ComeBackUI();
+}
+
+CardSlot AddCardSlot(Node& parent, std::string name, Column column, CardPlace place) {
+    const Rect area = CardArea(column, place);
+    const float away = column == Column::Left ? -k_slide : k_slide;
+    Node& slot = parent.AddChild(std::move(name));
+    Layout::PlaceIn(slot, Rect{area.x + away, area.y, area.width, area.height});
+    slot.SetSortOrder(Layout::k_choiceLayer);
+    auto& mover = slot.Add<UIMoveController>(Vec2{-away, 0}, k_slideTime);
+    return {&slot, &mover};
+}
+
+bool Contains(const std::vector<Vec2Int>& tiles, Vec2Int tile) {
+    return std::ranges::find(tiles, tile) != tiles.end();
+}
+
+Task<Vec2Int> FirstPickTask(Stream<Vec2Int> tiles, std::vector<std::pair<Stream<>, Vec2Int>> buttons) {
+    Stream<Vec2Int> picks = tiles;
+    for (const auto& button : buttons) {
+        const Vec2Int answer = button.second;
+        picks = picks.Merge(button.first.Select([answer] { return answer; }));
+    }
+    co_return co_await picks.First();
+}
+
+} // namespace Torv::App::InGame::View::TilePicking

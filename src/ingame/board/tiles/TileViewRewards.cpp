@@ -1,0 +1,275 @@
+// The board's reaction to the model's tile events: work, payouts flying to the counters, and facility abilities.
+#include "core/settings/GameSetting.h"
+#include "engine/platform/Engine.h"
+#include "engine/runtime/Runtime.h"
+#include "ingame/board/tiles/BoardNeighbours.h"
+#include "ingame/board/tiles/RoundMoneyView.h"
+#include "ingame/board/tiles/TileViewManager.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/particles/ParticleManager.h"
+
+namespace Torv::App::InGame::View {
+namespace {
+
+using Data::TileUpdateType;
+using Data::UseFacilityAbilityType;
+
+void PlaySE(SEKey key, bool forcePlay) {
+    if (auto* audio = AudioManager::TryInstance())
+        audio->PlaySE(key, forcePlay);
+}
+
+ParticleSystem* PlayParticle(ParticleKey key, Node& parent) {
+    auto* particles = ParticleManager::TryInstance();
+    return particles ? &particles->PlayParticle(key, &parent) : nullptr;
+}
+
+/// The payout's grade against the three ascending thresholds: 0 below the first, 3 from the last.
+int CoinGrade(const BigInteger& reward) {
+    const auto* setting = Settings::GameSetting::Instance();
+    const auto& thresholds = setting->RewordStagingCoinCountList;
+    for (int grade = std::min<int>(3, std::ssize(thresholds)); grade > 0; --grade)
+        if (reward >= thresholds[grade - 1])
+            return grade;
+    return 0;
+}
+
+bool HasBuffs(const Data::RewardBuffData& buffData) {
+    return !buffData.RewardUpValueList.empty() || !buffData.RewardUpMulValueList.empty();
+}
+
+} // namespace
+
+int TileViewManager::CoinBurstCount(const BigInteger& reward) {
+    if (reward <= 1)
+        return 1;
+    if (reward >= 10)
+        return 10;
+    return static_cast<int>(reward);
+}
+
+Task<> TileViewManager::UpdateTileTask(UpdateTileArgs args) {
+    TileView* tile = GetTile(args.TileIndex);
+    if (!tile)
+        co_return;
+    const Handle<TileView> cell(tile);
+    switch (args.UpdateType) {
+    case TileUpdateType::WorkStart:
+        co_await tile->WorkStartTask();
+        break;
+    case TileUpdateType::Work:
+        tile->UpdateProgress(args.Progress);
+        break;
+    case TileUpdateType::WorkEnd:
+        tile->WorkEnd();
+        co_await ShowCoinRewardTask(cell, args.BaseReward, args.Reward, args.RewardBuffData, args.AbilitySourceList,
+                                    args.AfterMoney, false);
+        break;
+    case TileUpdateType::WorkForceEnd:
+        co_await ShowCoinRewardTask(cell, args.BaseReward, args.Reward, args.RewardBuffData, args.AbilitySourceList,
+                                    args.AfterMoney, true);
+        break;
+    case TileUpdateType::Constant:
+        co_await ShowCoinRewardTask(cell, args.BaseReward, args.Reward, args.RewardBuffData, args.AbilitySourceList,
+                                    args.AfterMoney, false);
+        break;
+    case TileUpdateType::Resource:
+        co_await ShowResourceRewardTask(cell, args.ResourceCountDataList);
+        break;
+    case TileUpdateType::Token:
+        co_await ShowTokenRewardTask(cell, args.TokenCountDataList);
+        break;
+    case TileUpdateType::Remove:
+    case TileUpdateType::Change:
+        m_updateTileList.push_back(std::move(args));
+        break;
+    case TileUpdateType::CoolTime:
+        break;
+    }
+}
+
+Task<> TileViewManager::UseFacilityAbilityTask(UseFacilityAbilityArgs args) {
+    TileView* tile = GetTile(args.TileIndex);
+    if (!tile)
+        return {};
+    if (args.Type == UseFacilityAbilityType::AbilityValid)
+        tile->SetUsingAbilityParticle(args.Value == 1);
+    if (!tile->HasFacility())
+        return {};
+    [[maybe_unused]] FacilityView* facility = tile->Facility();
+    switch (args.Type) {
+    case UseFacilityAbilityType::Enhance:
+        PlaySE(SEKey::PowerUpFacility, true);
+        PlayParticle(ParticleKey::FacilityPowerUP, tile->GetNode());
+        if (facility)
+            facility->UseInfluenceAbility();
+        break;
+    case UseFacilityAbilityType::AutoWork:
+        PlaySE(SEKey::UseFacilityAbility, false);
+        if (facility)
+            facility->UseInfluenceAbility();
+        break;
+    case UseFacilityAbilityType::Countdown:
+        if (facility)
+            facility->SetCountdown(args.Value);
+        break;
+    case UseFacilityAbilityType::EnhanceCount:
+        if (facility)
+            facility->SetEnhanceCountText(args.Value);
+        break;
+    case UseFacilityAbilityType::SimplePerformance:
+        if (facility)
+            facility->UseInfluenceAbility();
+        break;
+    case UseFacilityAbilityType::AbilityValid:
+        break;
+    }
+    return {};
+}
+
+Task<> TileViewManager::TakeTileTask(Handle<TileView> tile) {
+    co_await WaitUntil([this, tile] { return !IsBusy(tile.Get()); });
+    m_isUpdataTileList.push_back(tile.Get());
+}
+
+void TileViewManager::ReleaseTile(const TileView* tile) {
+    if (const auto found = std::ranges::find(m_isUpdataTileList, tile); found != m_isUpdataTileList.end())
+        m_isUpdataTileList.erase(found);
+}
+
+Vec2 TileViewManager::RewardStart(const TileView& tile) const {
+    return tile.GetNode().WorldPosition() + Vec2{0, m_parts.rewordUIShowPosY};
+}
+
+Task<> TileViewManager::ShowCoinRewardTask(Handle<TileView> tile, BigInteger baseReward, BigInteger reward,
+                                           Data::RewardBuffData buffData,
+                                           std::vector<Data::AbilityGeneratSourceData> sources, BigInteger,
+                                           bool isForce) {
+    if (reward == 0 || !tile)
+        co_return;
+    if (m_roundMoneyView)
+        m_roundMoneyView->SetMoney(reward);
+    co_await TakeTileTask(tile);
+    if (auto* facility = tile->Facility())
+        co_await facility->DoStagingTask();
+    const Vec2 start = RewardStart(*tile);
+    PlayCoinParticle(*tile, reward, isForce);
+    Life().Spawn(GetCoinTask(baseReward, reward, std::move(buffData), start, std::move(sources), isForce));
+    co_await DelayUnscaled(m_parts.rewordUIShowTime);
+    ReleaseTile(tile.Get());
+}
+
+Task<> TileViewManager::GetCoinTask(BigInteger baseReward, BigInteger reward, Data::RewardBuffData buffData,
+                                    [[maybe_unused]] Vec2 start, std::vector<Data::AbilityGeneratSourceData> sources,
+                                    bool) {
+    CoinReservation reservation = m_moneyView ? m_moneyView->Reserve() : CoinReservation();
+    static constexpr SEKey k_sounds[] = {SEKey::GetCoin, SEKey::GetCoin2, SEKey::GetCoin3, SEKey::GetCoin4};
+    static constexpr HapticPreset k_haptics[] = {HapticPreset::SoftImpact, HapticPreset::LightImpact,
+                                                 HapticPreset::MediumImpact, HapticPreset::HeavyImpact};
+    const int grade = CoinGrade(reward);
+    PlaySE(k_sounds[grade], true);
+    Engine::Instance().GetDevice().PlayHaptic(k_haptics[grade]);
+    m_lastCoinGrade = grade;
+
+    if (!HasBuffs(buffData)) {
+        if (m_rewordEffectManager)
+            co_await m_rewordEffectManager->GetRewordEffectTask(start, reward, TrailEffectType::Coin);
+    } else {
+        Task<> flight;
+        if (m_rewordEffectManager)
+            flight =
+                m_rewordEffectManager->GetRewordEffectTask(start, baseReward, reward, buffData, TrailEffectType::Coin);
+        co_await DelayUnscaled(0.5f);
+        if (sources.empty()) {
+            // The buff effect lands later on its own; the counter is credited now.
+            Life().Spawn(std::move(flight));
+        } else {
+            for (const auto& source : sources) {
+                if (source.IsFacility) {
+                    PlaySE(SEKey::UseFacilityAbility, false);
+                    if (TileView* sourceTile = GetTile(source.TileIndex); sourceTile && sourceTile->Facility())
+                        sourceTile->Facility()->UseInfluenceAbility();
+                } else {
+                    if (m_itemViewManager)
+                        if (auto* item = m_itemViewManager->GetItem(source.ItemIndex))
+                            item->UseInfluenceAbility();
+                }
+                ++m_markedSourceCount;
+            }
+            co_await std::move(flight);
+        }
+    }
+    reservation.Land(reward);
+    m_creditedMoney += reward;
+}
+
+void TileViewManager::PlayCoinParticle(TileView& tile, const BigInteger& reward, bool isForce) {
+    static constexpr std::optional<ParticleKey> k_grades[] = {std::nullopt, ParticleKey::GetCoin1,
+                                                              ParticleKey::GetCoin2, ParticleKey::GetCoin3};
+    if (const auto key = k_grades[CoinGrade(reward)])
+        if (auto* particle = PlayParticle(*key, tile.GetNode()))
+            particle->GetNode().SetLocalPosition(particle->GetNode().LocalPosition() + Vec2{0, 45});
+    if (Node* facility = tile.FacilityNode(); isForce && facility)
+        PlayParticle(ParticleKey::ForceWork, *facility);
+    if (auto* coins = PlayParticle(ParticleKey::GetCoin, tile.GetNode())) {
+        coins->Settings.Bursts = {{0, CoinBurstCount(reward)}};
+        coins->Play();
+    }
+}
+
+Task<> TileViewManager::ShowResourceRewardTask(Handle<TileView> tile, std::vector<Data::ResourceCountData> list) {
+    if (list.empty() || !tile)
+        co_return;
+    co_await TakeTileTask(tile);
+    if (auto* facility = tile->Facility())
+        co_await facility->DoStagingTask();
+    const Vec2 start = RewardStart(*tile);
+    for (const auto& entry : list) {
+        Life().Spawn(GetResourceTask(start, entry.Count, entry.Type));
+        co_await DelayUnscaled(m_parts.rewordUIShowTime);
+    }
+    ReleaseTile(tile.Get());
+}
+
+Task<> TileViewManager::ShowTokenRewardTask(Handle<TileView> tile, std::vector<Data::TokenCountData> list) {
+    if (list.empty() || !tile)
+        co_return;
+    co_await TakeTileTask(tile);
+    if (auto* facility = tile->Facility())
+        co_await facility->DoStagingTask();
+    const Vec2 start = RewardStart(*tile);
+    for (const auto& entry : list) {
+        Life().Spawn(GetTokenTask(start, entry.Count, entry.Type));
+        co_await DelayUnscaled(m_parts.rewordUIShowTime);
+    }
+    ReleaseTile(tile.Get());
+}
+
+Task<> TileViewManager::GetResourceTask(Vec2 start, int count, Data::ResourceType type) {
+    PlaySE(SEKey::GetResource, true);
+    if (m_rewordEffectManager)
+        co_await m_rewordEffectManager->GetRewordEffectTask(
+            start, BigInteger(count),
+            static_cast<TrailEffectType>(static_cast<int>(TrailEffectType::Resource1) + static_cast<int>(type)));
+    if (m_resourceView)
+        m_resourceView->AddCount(type, BigInteger(count));
+    co_return;
+}
+
+Task<> TileViewManager::GetTokenTask(Vec2 start, int count, Data::TokenType type) {
+    PlaySE(SEKey::GetResource, true);
+    if (m_rewordEffectManager)
+        co_await m_rewordEffectManager->GetRewordEffectTask(
+            start, BigInteger(count),
+            static_cast<TrailEffectType>(static_cast<int>(TrailEffectType::Token1) + static_cast<int>(type)));
+#if TORV_HAS_TOKEN_VIEW
+    if (m_tokenView)
+        m_tokenView->AddCount(type, BigInteger(count));
+#else
+    (void)count;
+    (void)type;
+#endif
+    co_return;
+}
+
+} // namespace Torv::App::InGame::View

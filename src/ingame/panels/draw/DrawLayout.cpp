@@ -1,0 +1,163 @@
+#include "ingame/InGameLayout.h"
+#include "ingame/panels/PanelLayout.h"
+#include "ingame/panels/draw/FacilitySelectView.h"
+#include "ingame/panels/draw/SpecialFacilitySelectView.h"
+#include "ui/theme/Builders.h"
+
+namespace Torv::App::InGame::View {
+namespace {
+
+using namespace Theme;
+
+constexpr float k_holdSide = 88;
+
+/// The round hold toggle at a card's top corner, with the held mark over it.
+std::pair<Node*, Node*> AddHoldMark(Node& body) {
+    Node& hold = AddPanel(body, "Hold", {k_holdSide, k_holdSide}, PanelStyle::Pill).GetNode();
+    hold.Get<Image>()->SetColor(k_cream);
+    hold.Place({1, 1}, {18, 18}, {k_holdSide, k_holdSide});
+    AddIcon(hold, "Icon", "Sprite/Panels/Lock.png", 52).SetColor(k_softInk);
+    Node& held = AddPanel(hold, "Held", {k_holdSide, k_holdSide}, PanelStyle::Pill).GetNode();
+    held.Get<Image>()->SetColor(k_gold);
+    held.Stretch();
+    AddIcon(held, "Icon", "Sprite/Panels/Lock.png", 52).SetColor(k_ink);
+    held.SetReceivesPointer(false);
+    held.SetActive(false);
+    return {&hold, &held};
+}
+
+/// A check box with its caption, all of it a tap target.
+std::pair<Node*, Node*> AddCheck(Node& parent, const std::string& captionKey) {
+    Node& box = AddPanel(parent, "EnhanceCheck", {360, k_touchSize}, PanelStyle::Card).GetNode();
+    box.SetHitArea(true);
+    Node& square = AddPanel(box, "Box", {60, 60}, PanelStyle::Inset).GetNode();
+    square.Place({0, 0.5f}, {16, 0}, {60, 60});
+    Image& mark = AddIcon(square, "Check", "Sprite/UI/Check.png", 48);
+    mark.SetColor(k_ink);
+    mark.GetNode().SetActive(false);
+    Label& caption = AddLabel(box, "Caption", UIText(captionKey), {260, 72});
+    caption.backdrop = k_cream;
+    caption.SetAlign(TextAlign::Left);
+    caption.GetNode().Place({1, 0.5f}, {-12, 0}, {260, 72});
+    return {&box, &mark.GetNode()};
+}
+
+/// The panel shared by the two card screens: a dimmed backdrop, a title, the card row and the button bar.
+struct CardScreen {
+    Node* top = nullptr;
+    Node* root = nullptr;
+    Node* cards = nullptr;
+    Node* buttons = nullptr;
+    MapViewUI* map = nullptr;
+};
+
+CardScreen AddCardScreen(Node& parent, const std::string& name, const std::string& titleKey) {
+    CardScreen screen;
+    screen.top = &parent.AddChild(name).Stretch().SetSortOrder(Layout::k_choiceLayer);
+    screen.root = &AddDimmer(*screen.top, "Root").GetNode();
+    screen.root->Get<Image>()->SetColor(k_dim.WithAlpha(0.45f));
+    Outlined(AddLabel(*screen.root, "Title", UIText(titleKey), {1000, 60}, TextStyle::Heading))
+        .GetNode()
+        .SetAnchoredPosition({0, 340});
+    screen.cards = &screen.root->AddChild("Cards").SetAnchoredPosition({0, -14});
+    RowLayout& bar = AddRow(*screen.root, "Buttons", k_gapLarge);
+    bar.GetNode().Place({0.5f, 0}, {0, 44}, {1800, k_buttonSize.y});
+    screen.buttons = &bar.GetNode();
+    screen.map = &AddMapViewUI(*screen.top);
+    return screen;
+}
+
+} // namespace
+
+FacilitySelectUI& AddFacilitySelectUI(Node& parent, std::string name) {
+    Node& card = parent.AddChild(std::move(name)).SetSize(k_facilityCardSize);
+    Node& body = card.AddChild("Body").Stretch();
+    ChoosableUIElement::Parts parts;
+    parts.rect = &body;
+    parts.frameButton = &body.Add<TorvButton>();
+    parts.frameButton->m_useClickSE = false;
+    FacilityStatusUI& status = AddFacilityStatusCard(body, "Status", k_facilityCardSize);
+    Image& glow = AddPanel(body, "Focus", k_facilityCardSize + Vec2{20, 20}, PanelStyle::Frame);
+    glow.SetColor(k_gold);
+    glow.GetNode().SetReceivesPointer(false).SetActive(false);
+    parts.selectImage = &glow.GetNode();
+    parts.selectUpOffset = 36;
+    std::tie(parts.holdImage, parts.holdActiveImage) = AddHoldMark(body);
+    return card.Add<FacilitySelectUI>(parts, status);
+}
+
+template <std::derived_from<TokenButtonView> T>
+T& AddTokenButton(Node& parent, std::string name, std::string captionKey, std::string iconAddress) {
+    auto& button = parent.AddChild(std::move(name)).SetSize({360, k_buttonSize.y}).Add<TorvButton>();
+    Node& face = StyleAsButton(button, ButtonStyle::Primary);
+    Label& caption = AddLabel(face, "Label", UIText(std::move(captionKey)), {196, 80});
+    OnDark(caption);
+    caption.GetNode().Place({0, 0.5f}, {20, 0}, {196, 80});
+    Node& count = AddPanel(face, "Count", {120, 64}, PanelStyle::Pill).GetNode();
+    count.Get<Image>()->SetColor(k_cream);
+    count.Place({1, 0.5f}, {-16, 0}, {120, 64});
+    AddIcon(count, "Icon", iconAddress, 48).GetNode().Place({0, 0.5f}, {6, 0}, {48, 48});
+    Label& number = AddLabel(count, "Value", "0", {64, 56});
+    number.backdrop = k_cream;
+    number.GetNode().Place({1, 0.5f}, {-4, 0}, {64, 56});
+    return button.GetNode().Add<T>(button, number);
+}
+
+template RelotteryButtonView& AddTokenButton<RelotteryButtonView>(Node&, std::string, std::string, std::string);
+template ReplaceButtonView& AddTokenButton<ReplaceButtonView>(Node&, std::string, std::string, std::string);
+
+MapViewUI& AddMapViewUI(Node& parent, std::string name) {
+    Node& overlay = parent.AddChild(std::move(name)).Stretch().SetReceivesPointer(true);
+    Node& bar = AddPanel(overlay, "Bar", {980, 120}, PanelStyle::Window).GetNode();
+    bar.Place({0.5f, 0}, {0, 28}, {980, 120});
+    Label& hint = AddLabel(bar, "Hint", UIText("PeekHint"), {560, 88});
+    hint.backdrop = k_cream;
+    hint.GetNode().Place({0, 0.5f}, {40, 0}, {560, 88});
+    AddButton<TorvButton>(bar, "Close", UIText("PeekBackButton"), ButtonStyle::Secondary)
+        .GetNode()
+        .Place({1, 0.5f}, {-24, 0}, k_buttonSize);
+    overlay.SetActive(false);
+    return overlay.Add<MapViewUI>(overlay);
+}
+
+void BuildFacilitySelectView(Node& root) {
+    const CardScreen screen = AddCardScreen(root, "FacilitySelect", "FacilitySelectTitle");
+    FacilitySelectView::Parts parts;
+    parts.facilitySelectViewRoot = screen.root;
+    parts.facilitySelectUIGroup = screen.cards;
+    parts.buttonUIGroup = screen.buttons;
+    parts.mapViewUI = screen.map;
+    parts.cancelButton = screen.map->GetNode().Find("Close")->Get<TorvButton>();
+    parts.showTileViewButton =
+        &AddButton<TorvButton>(*screen.buttons, "Map", UIText("PeekMapButton"), ButtonStyle::Info, {240, 96});
+    std::tie(parts.enhanceCheckBox, parts.enhanceCheckMark) = AddCheck(*screen.buttons, "EnhancePreview");
+    parts.relotteryButtonView = &AddTokenButton<RelotteryButtonView>(*screen.buttons, "Relottery", "RelotteryButton",
+                                                                     "Sprite/Icon/FacilityRelottery.png");
+    parts.replaceButtonView = &AddTokenButton<ReplaceButtonView>(*screen.buttons, "Replace", "ReplaceButton",
+                                                                 "Sprite/Icon/FacilityReplace.png");
+    parts.skipButton =
+        &AddButton<TorvButton>(*screen.buttons, "Skip", UIText("DrawSkipButton"), ButtonStyle::Secondary, {240, 96});
+    screen.root->SetActive(false);
+    screen.top->Add<FacilitySelectView>(parts);
+}
+
+void BuildSpecialFacilitySelectView(Node& root) {
+    const CardScreen screen = AddCardScreen(root, "SpecialFacilitySelect", "SpecialSelectTitle");
+    SpecialFacilitySelectView::Parts parts;
+    parts.facilitySelectViewRoot = screen.root;
+    parts.facilitySelectUIGroup = screen.cards;
+    parts.buttonUIGroup = screen.buttons;
+    parts.mapViewUI = screen.map;
+    parts.cancelButton = screen.map->GetNode().Find("Close")->Get<TorvButton>();
+    parts.showTileViewButton =
+        &AddButton<TorvButton>(*screen.buttons, "Map", UIText("PeekMapButton"), ButtonStyle::Info, {240, 96});
+    std::tie(parts.enhanceCheckBox, parts.enhanceCheckMark) = AddCheck(*screen.buttons, "EnhancePreview");
+    parts.replaceButtonView = &AddTokenButton<ReplaceButtonView>(*screen.buttons, "Replace", "ReplaceButton",
+                                                                 "Sprite/Icon/FacilityReplace.png");
+    parts.skipButton =
+        &AddButton<TorvButton>(*screen.buttons, "Skip", UIText("DrawSkipButton"), ButtonStyle::Secondary, {240, 96});
+    screen.root->SetActive(false);
+    screen.top->Add<SpecialFacilitySelectView>(parts);
+}
+
+} // namespace Torv::App::InGame::View

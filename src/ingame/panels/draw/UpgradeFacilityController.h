@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ingame/flow/ViewInterfaces.h"
+#include "ingame/panels/draw/FacilitySelectView.h"
+
+namespace Torv::App::InGame::View {
+
+class TileSelectView;
+class ReplaceTileSelectView;
+class TimerView;
+
+/// Runs the view side of a scheduled facility draw, from the cards to the answer. The board shows every placement and
+/// replacement before the answer is published, so the model follows the view.
+class UpgradeFacilityController : public Presenter::IUpgradeFacilityViewController {
+public:
+    UpgradeFacilityController(FacilitySelectView& facilitySelectView, TileSelectView& tileSelectView,
+                              ReplaceTileSelectView& replaceTileSelectView, TileViewManager& tileViewManager,
+                              TimerView& timerView);
+    ~UpgradeFacilityController() override;
+
+    /// Finds its views in the loaded scene.
+    static std::unique_ptr<UpgradeFacilityController> Create();
+
+    Task<> UpgradeFacilityTask(Data::UpgradeFacilityArgs args) override;
+    Task<> ReLotteryFacilityTask(Data::UpgradeFacilityArgs args) override;
+    Task<> HoldFacilityResultTask(Data::HoldFacilityResultArgs args) override;
+    Stream<Data::SelectedUpgradeFacilityArgs> OnSelectedUpgradeFacility() override { return m_facilitySelectSubject; }
+    Stream<bool> OnClickReLotteryFacilityButton() override { return m_onClickReLotteryFacilityButtonSubject; }
+    Stream<Data::ReplaceFacilityArgs> OnReplaceFacility() override { return m_onReplaceFacilitySubject; }
+    Stream<int> OnHoldFacility() override { return m_onHoldFacilitySubject; }
+
+protected:
+    /// The end of the cards and the tile choice of one draw; empty for skip.
+    struct TileSelectData {
+        int facilityIndex = 0;
+        Vec2Int tileIndex{};
+        std::shared_ptr<Data::ChoiceFacilityData> choiceFacilityData;
+    };
+
+    Task<> FacilitySelectTask(Data::UpgradeFacilityArgs args, bool isShow, bool isRelottery, bool isReplace);
+    Task<> FacilitySelectAfterTask(Data::UpgradeFacilityArgs args, int facilityIndex);
+    Task<> ReplaceResultTask(std::optional<Data::ReplaceFacilityArgs> result, Data::UpgradeFacilityArgs args);
+    /// Places the chosen facility on its cell and publishes the answer.
+    Task<> PlaceTask(TileSelectData data);
+
+    FacilitySelectView& m_facilitySelectView;
+    TileSelectView& m_tileSelectView;
+    ReplaceTileSelectView& m_replaceTileSelectView;
+    TileViewManager& m_tileViewManager;
+    TimerView& m_timerView;
+    Subject<Data::SelectedUpgradeFacilityArgs> m_facilitySelectSubject;
+    Subject<bool> m_onClickReLotteryFacilityButtonSubject;
+    Subject<Data::ReplaceFacilityArgs> m_onReplaceFacilitySubject;
+    Subject<int> m_onHoldFacilitySubject;
+    Subject<std::optional<TileSelectData>> m_tileSelectSubject;
+    /// The steps of the current draw; renewed whenever the cards open again.
+    Lifetime m_disposables;
+    /// The draw itself.
+    Lifetime m_life;
+};
+
+} // namespace Torv::App::InGame::View

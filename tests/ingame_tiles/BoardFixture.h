@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/settings/FacilityLevelSetting.h"
+#include "core/settings/FacilitySetting.h"
+#include "core/settings/GroundSetting.h"
+#include "engine/platform/Engine.h"
+#include "ingame/InGameLayout.h"
+#include "ingame/board/scenery/FacilityView.h"
+#include "ingame/board/scenery/SceneryViews.h"
+#include "ingame/board/tiles/BoardViews.h"
+#include "ingame/board/tiles/TileViewManager.h"
+#include "support/GameSession.h"
+#include "ui/input/DoubleClickChecker.h"
+
+#include <gtest/gtest.h>
+
+namespace Torv::Testing {
+
+using namespace App::InGame::View;
+using App::InGame::SceneView;
+namespace Settings = App::Settings;
+namespace Data = App::InGame::Data;
+
+/// The board's views alone in a scene of the real game, set up and in a stage.
+class BoardFixture : public ::testing::Test, public GameSession {
+protected:
+    explicit BoardFixture(bool tapTwice = false) {
+        DoubleClickChecker::m_enabled = tapTwice;
+        RegisterSceneryTemplates();
+        // Pictures are not what these tests look at; a missing one must not stop them.
+        auto& assets = GetEngine().Scenes().Assets();
+        for (const auto& row : Settings::FacilitySetting::Instance()->FacilityDataList)
+            for (int level = 1; level <= row.MaxLevel; ++level)
+                for (const auto& address :
+                     {FacilityView::StandAddress(row, level), Settings::FacilitySetting::GetSpriteAddress(row)})
+                    if (!assets.HasSprite(address))
+                        assets.AddSprite(address, {});
+        GetEngine().Scenes().AddScene("Board", [](Node& root) { BuildBoardViews(root); });
+        GetEngine().Scenes().LoadScene("Board");
+        Wait(0.1f);
+        board = &SceneView<TileViewManager>();
+        Await(board->SetupTask());
+        board->SetCollider(true);
+        Await(board->StageStartTask());
+    }
+
+    ~BoardFixture() override { DoubleClickChecker::m_enabled = false; }
+
+    /// Steps frames until the task is done; fails after ten seconds.
+    template <class T>
+    T Await(Task<T> task) {
+        for (int frame = 0; frame < 600 && !task.IsDone(); ++frame)
+            GetEngine().Step();
+        EXPECT_TRUE(task.IsDone());
+        return task.Result();
+    }
+
+    /// Starts a task as the presenter does, without awaiting it.
+    template <class T>
+    void Start(Task<T> task) {
+        life.Spawn(std::move(task));
+    }
+
+    TileView& Tile(Vec2Int position) { return *board->GetTile(position); }
+
+    void Place(Vec2Int position, const std::string& id, int level = 1) {
+        Await(Tile(position).SetFacilityTask(id, level, false));
+    }
+
+    /// The facility instances under the cell, pending destruction or not.
+    int FacilityCount(Vec2Int position) { return Tile(position).GetNode().Find("Facility")->ChildCount(); }
+
+    void TapTile(Vec2Int position) { ASSERT_TRUE(GetEngine().Tap(Tile(position).GetNode())); }
+
+    Data::UpdateTileArgs Change(Vec2Int position, std::string id, int level) {
+        return {.TileIndex = position,
+                .UpdateType = Data::TileUpdateType::Change,
+                .FacilityID = std::move(id),
+                .Level = level};
+    }
+
+    static Data::UpdateTileArgs Remove(Vec2Int position) {
+        return {.TileIndex = position, .UpdateType = Data::TileUpdateType::Remove};
+    }
+
+    /// A facility of the master data with a level-up.
+    static const Settings::FacilitySetting::FacilityData& Facility(int which = 0) {
+        for (const auto& row : Settings::FacilitySetting::Instance()->FacilityDataList)
+            if (row.MaxLevel >= 2 && which-- == 0)
+                return row;
+        throw std::logic_error("The master data has too few facilities");
+    }
+
+    TileViewManager* board = nullptr;
+    Lifetime life;
+};
+
+} // namespace Torv::Testing
