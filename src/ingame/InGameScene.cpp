@@ -10,6 +10,12 @@
 #include "ingame/board/rewards/RewordEffectManager.h"
 #include "ingame/board/scenery/CharacterCountView.h"
 #include "ingame/board/scenery/CharacterViewManager.h"
+#include "ingame/board/tiles/BoardViews.h"
+#include "ingame/board/tiles/RoundMoneyView.h"
+#include "ingame/board/tiles/TileBackGroundView.h"
+#include "ingame/board/tiles/TileInfoPanelView.h"
+#include "ingame/board/tiles/TileSelectView.h"
+#include "ingame/board/tiles/TileViewManager.h"
 #include "ingame/flow/AbsentViews.h"
 #include "ingame/flow/EndStageController.h"
 #include "ingame/flow/EndlessEndUI.h"
@@ -17,10 +23,19 @@
 #include "ingame/flow/MainGameViewController.h"
 #include "ingame/flow/StartStageController.h"
 #include "ingame/flow/ViewInitializer.h"
+#include "ingame/panels/PanelViews.h"
+#include "ingame/panels/cards/ItemInfoPanelView.h"
+#include "ingame/panels/draw/SpecialFacilitySelectView.h"
+#include "ingame/panels/gauge/DevelopmentLevelView.h"
+#include "ingame/panels/pickers/GroundTileSelectView.h"
+#include "ingame/panels/pickers/ReplaceTileSelectView.h"
+#include "ingame/panels/shop/ShopView.h"
 #include "model/run/GameLogic.h"
 
 namespace Torv::App::InGame {
 namespace {
+
+using namespace View;
 
 /// Below the board, clear of the pickers' prompts.
 constexpr Rect k_endlessToggle{-375, -532, 360, 100};
@@ -32,35 +47,57 @@ constexpr Rect k_endlessToggle{-375, -532, 360, 100};
 struct InGameScene::Scope {
     explicit Scope(Model::IAbilityBuilder& abilityBuilder)
         : gameLogic(std::make_unique<Model::GameLogic>(abilityBuilder)),
-          viewInitializer(SceneView<View::CharacterViewManager>(), SceneView<View::MoneyView>(),
-                          SceneView<View::ResourceView>()),
-          startStageController(SceneView<View::CharacterViewManager>(), SceneView<View::CharacterCountView>(),
-                               SceneView<View::EndlessEndUI>()),
-          endStageController(SceneView<View::MoneyView>(), SceneView<View::CharacterViewManager>(),
-                             SceneView<ItemViewManager>(), SceneView<View::ResourceView>(),
-                             SceneView<View::RewordEffectManager>()),
+          upgradeFacilityController(MakeUpgradeFacilityController()),
+          viewInitializer(SceneView<TileViewManager>(), SceneView<CharacterViewManager>(),
+                          SceneView<DevelopmentLevelView>(), SceneView<MoneyView>(), SceneView<ResourceView>(),
+                          SceneView<TileBackGroundView>()),
+          startStageController(SceneView<CharacterViewManager>(), SceneView<TileViewManager>(),
+                               SceneView<TileBackGroundView>(), SceneView<CharacterCountView>(),
+                               SceneView<EndlessEndUI>(), SceneView<RoundMoneyView>()),
+          mainGameViewController(SceneView<TileViewManager>()),
+          endStageController(EndStageController::Views{
+              .tileManager = SceneView<TileViewManager>(),
+              .moneyView = SceneView<MoneyView>(),
+              .characterManager = SceneView<CharacterViewManager>(),
+              .itemViewManager = SceneView<ItemViewManager>(),
+              .resourceView = SceneView<ResourceView>(),
+              .rewordEffectManager = SceneView<RewordEffectManager>(),
+              .shopView = SceneView<ShopView>(),
+              .tileInfoPanelView = SceneView<TileInfoPanelView>(),
+              .specialFacilitySelectView = SceneView<SpecialFacilitySelectView>(),
+              .tileSelectView = SceneView<TileSelectView>(),
+              .replaceTileSelectView = SceneView<ReplaceTileSelectView>(),
+              .groundTileSelectView = SceneView<GroundTileSelectView>(),
+          }),
           presenter(*gameLogic, Presenter::InGamePresenter::Views{
                                     .viewInitializer = viewInitializer,
                                     .startStageController = startStageController,
                                     .mainGameViewController = mainGameViewController,
-                                    .upgradeFacilityViewController = absent,
+                                    .upgradeFacilityViewController =
+                                        upgradeFacilityController ? *upgradeFacilityController : absent,
                                     .endLevelViewController = endStageController,
-                                    .rewardRankingController = SceneView<View::RewardRankingUIView>(),
-                                    .characterViewUpdater = SceneView<View::CharacterViewManager>(),
-                                    .tileInfoPanelUpdater = absent,
-                                    .tileViewUpdater = absent,
+                                    .rewardRankingController = SceneView<RewardRankingUIView>(),
+                                    .characterViewUpdater = SceneView<CharacterViewManager>(),
+                                    .tileInfoPanelUpdater = SceneView<TileInfoPanelView>(),
+                                    .tileViewUpdater = SceneView<TileViewManager>(),
                                     .timerViewUpdater = absent,
                                     .itemViewUpdater = SceneView<ItemViewManager>(),
-                                    .developmentLevelViewUpdater = absent,
+                                    .developmentLevelViewUpdater = SceneView<DevelopmentLevelView>(),
                                     .mainMenuView = absent,
-                                }) {}
+                                }) {
+        auto& itemInfoPanel = SceneView<ItemInfoPanelView>();
+        presenter.SetItemInfoPanel(itemInfoPanel.OnFocusItem(), [&itemInfoPanel](ShowItemInfoPanelArgs args) {
+            return itemInfoPanel.ShowItemInfoPanelTask(std::move(args));
+        });
+    }
 
     std::unique_ptr<Model::IGameLogic> gameLogic;
     Presenter::AbsentViews absent;
-    View::ViewInitializer viewInitializer;
-    View::StartStageController startStageController;
-    View::MainGameViewController mainGameViewController;
-    View::EndStageController endStageController;
+    std::unique_ptr<Presenter::IUpgradeFacilityViewController> upgradeFacilityController;
+    ViewInitializer viewInitializer;
+    StartStageController startStageController;
+    MainGameViewController mainGameViewController;
+    EndStageController endStageController;
     Presenter::InGamePresenter presenter;
 };
 
@@ -82,8 +119,10 @@ void InGameScene::Start() {
 
 void BuildInGameScene(Node& root, Model::IAbilityBuilder& abilityBuilder) {
     using namespace Layout;
-    View::BuildRewardViews(root);
-    PlaceIn(root.AddChild("EndlessEndUI"), k_endlessToggle).SetSortOrder(k_hudLayer).Add<View::EndlessEndUI>();
+    BuildRewardViews(root);
+    BuildBoardViews(root);
+    BuildPanelViews(root);
+    PlaceIn(root.AddChild("EndlessEndUI"), k_endlessToggle).SetSortOrder(k_hudLayer).Add<EndlessEndUI>();
     root.AddChild("InGameScene").Add<InGameScene>(abilityBuilder);
 }
 

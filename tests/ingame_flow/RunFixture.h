@@ -51,9 +51,24 @@ protected:
         if (!GetEngine().StepUntil([&] { return end.has_value(); }, 120))
             return std::nullopt;
         pausedAtStageEnd = IsPaused();
-        GetEngine().StepUntil([&] { return IsOnTitle() || (Logic() && !IsPaused()); }, 60);
+        GetEngine().StepUntil(
+            [&] {
+                if (IsOnTitle() || (Logic() && !IsPaused()))
+                    return true;
+                TapIfShown(k_shopClose);
+                return false;
+            },
+            60);
         return end;
     }
+
+    /// Taps the node when it is there and takes the tap.
+    bool TapIfShown(std::string_view path) {
+        Node* node = GetEngine().Scenes().Find(path);
+        return node && node->IsActiveInHierarchy() && GetEngine().Tap(*node);
+    }
+
+    static constexpr std::string_view k_shopClose = "Shop/Root/Window/Buttons/Skip";
 
     /// The scores that the games service keeps for a leaderboard, best first.
     std::vector<std::int64_t> Scores(std::string_view leaderboardID) {

@@ -9,12 +9,22 @@
 #include "core/settings/LevelSetting.h"
 #include "core/settings/StageSetting.h"
 #include "core/settings/TownSetting.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "ingame/board/rewards/ItemViewManager.h"
 #include "ingame/board/rewards/MoneyView.h"
 #include "ingame/board/rewards/ResourceView.h"
 #include "ingame/board/rewards/RewordEffectManager.h"
 #include "ingame/board/scenery/CharacterViewManager.h"
+#include "ingame/board/tiles/TileInfoPanelView.h"
+#include "ingame/board/tiles/TileSelectView.h"
+#include "ingame/board/tiles/TileView.h"
+#include "ingame/board/tiles/TileViewManager.h"
+#include "ingame/panels/draw/SpecialFacilitySelectView.h"
+#include "ingame/panels/pickers/GroundTileSelectView.h"
+#include "ingame/panels/pickers/ReplaceTileSelectView.h"
+#include "ingame/panels/shop/ShopView.h"
+#include "ui/input/DoubleClickChecker.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/transition/WipeManager.h"
 
@@ -51,11 +61,12 @@ void PlayPayment() {
 
 } // namespace
 
-EndStageController::EndStageController(MoneyView& moneyView, CharacterViewManager& characterManager,
-                                       ItemViewManager& itemViewManager, ResourceView& resourceView,
-                                       RewordEffectManager& rewordEffectManager)
-    : m_moneyView(moneyView), m_characterManager(characterManager), m_itemViewManager(itemViewManager),
-      m_resourceView(resourceView), m_rewordEffectManager(rewordEffectManager) {}
+EndStageController::EndStageController(const Views& views) : m_views(views) {}
+
+EndStageController::~EndStageController() {
+    m_disposables.End();
+    m_life.End();
+}
 
 std::int64_t EndStageController::RankingScore(const BigInteger& totalMoney) {
     return Core::ToScore(totalMoney);
@@ -63,9 +74,9 @@ std::int64_t EndStageController::RankingScore(const BigInteger& totalMoney) {
 
 std::string EndStageController::TokenLines(const StageEndArgs& args) {
     std::string lines;
-    for (const auto& [pattern, count] :
-         {std::pair{"#Token3# x [${}]", args.ShopMoneyCount}, std::pair{"#Token1# x [${}]", args.RelotteryTokenCount},
-          std::pair{"#Token2# x [${}]", args.ReplaceTokenCount}})
+    for (const auto& [pattern, count] : {std::pair{"#Token3# x [${}]", args.ShopMoneyCount},
+                                         std::pair{"#Token1# x [${}]", args.RelotteryTokenCount},
+                                         std::pair{"#Token2# x [${}]", args.ReplaceTokenCount}})
         if (count >= 1)
             lines += fmt::format(fmt::runtime(pattern), count);
     return lines;
@@ -78,8 +89,11 @@ void EndStageController::DropSnapshot() {
 }
 
 Task<> EndStageController::EndLevelTask(StageEndArgs args) {
-    co_await m_characterManager.StageEndTask();
-    co_await m_moneyView.StageEndTask();
+    m_views.tileManager.SetCollider(false);
+    m_views.tileInfoPanelView.ClosePanel();
+    co_await m_views.characterManager.StageEndTask();
+    co_await m_views.tileManager.StageEndTaks();
+    co_await m_views.moneyView.StageEndTask();
 
     auto& play = Play();
     auto* userData = UserData::Instance();
@@ -102,9 +116,9 @@ Task<> EndStageController::EndLevelTask(StageEndArgs args) {
     }
 
     {
-        CoinReservation payment = m_moneyView.Reserve();
+        CoinReservation payment = m_views.moneyView.Reserve();
         PlayPayment();
-        co_await m_rewordEffectManager.GetRewordEffectTask_Spot(-args.TargetAmount, TrailEffectType::Coin, 1.0f);
+        co_await m_views.rewordEffectManager.GetRewordEffectTask_Spot(-args.TargetAmount, TrailEffectType::Coin, 1.0f);
         payment.Land(-args.TargetAmount);
     }
 
@@ -135,11 +149,13 @@ Task<> EndStageController::EndLevelTask(StageEndArgs args) {
         play.PlayRecordData.isClearRegistered = true;
     }
 
-    co_await WhenAll(m_rewordEffectManager.GetRewordEffectTask_Spot(args.RelotteryTokenCount, TrailEffectType::Token1, 0.8f),
-                     m_rewordEffectManager.GetRewordEffectTask_Spot(args.ReplaceTokenCount, TrailEffectType::Token2, 0.8f),
-                     m_rewordEffectManager.GetRewordEffectTask_Spot(args.ShopMoneyCount, TrailEffectType::Token3, 0.8f));
+    auto& effects = m_views.rewordEffectManager;
+    co_await WhenAll(effects.GetRewordEffectTask_Spot(args.RelotteryTokenCount, TrailEffectType::Token1, 0.8f),
+                     effects.GetRewordEffectTask_Spot(args.ReplaceTokenCount, TrailEffectType::Token2, 0.8f),
+                     effects.GetRewordEffectTask_Spot(args.ShopMoneyCount, TrailEffectType::Token3, 0.8f));
 
     co_await WaitShopTask(args.ShopData);
+    m_views.tileManager.SetCollider(true);
     m_nextStageSubject.OnNext();
 }
 
@@ -147,6 +163,8 @@ Task<> EndStageController::GameEndTask(bool isClear, bool isBestScore) {
     (void)isBestScore;
     const bool retry = false;
     const std::string nextScene = retry ? "InGame_Mobile" : "Title_Mobile";
+    m_views.tileManager.ClearTileCursor(0);
+    m_views.tileManager.ClearAbilityRengeArea();
 
     auto& play = Play();
     co_await UserData::Instance()->SaveRecordHistoryTask(play.PlayRecordData, play.TownID, play.GameLevelID, isClear);
@@ -163,56 +181,96 @@ Task<> EndStageController::UploadRankingTask() {
     if (!level || level->Type != Settings::GameLevelType::Normal)
         co_return;
     std::string identifier;
-    if (const auto town = Core::ParseEnum<Settings::TownType>(play.TownID);
-        town && *town != Settings::TownType::MaxCount)
+    if (const auto town = Core::ParseEnum<Settings::TownType>(play.TownID); town && *town != Settings::TownType::MaxCount)
         identifier = Leaderboards::All[static_cast<std::size_t>(*town)];
     if (auto* leaderboards = MobileLeaderboardManager::Instance())
         leaderboards->UpdateScore(RankingScore(play.PlayRecordData.totalMoney), identifier);
 }
 
-void EndStageController::PaymentStep(int useTokenCount) {
+// The shop.
+
+template <class MarkSlot>
+void EndStageController::PaymentStep(int useTokenCount, MarkSlot markSlot) {
     PlayPayment();
+    markSlot(m_views.shopView);
     m_life.Spawn(UseShopMoneyTokenTask(-useTokenCount));
+    m_views.shopView.UpdatePurchaseAvailability();
 }
 
 Task<> EndStageController::WaitShopTask(std::shared_ptr<ShopData> shopData) {
-    (void)shopData;
-    co_return;
+    DoubleClickChecker::EnableDoubleClick();
+    co_await m_views.shopView.ShowShopTask(
+        std::move(shopData),
+        ShopSubjects{&m_relotteryShopSubject, &m_buyItemSubject, &m_buySpecialSubject, &m_buyGroundSubject,
+                     &m_buyTokenSubject, &m_holdItemSubject, &m_holdSpecialSubject, &m_holdGroundSubject});
+    co_await m_views.shopView.WaitShopTask();
+    DoubleClickChecker::DisableDoubleClick();
 }
 
 Task<> EndStageController::UseShopMoneyTokenTask(int count) {
-    co_await m_rewordEffectManager.GetRewordEffectTask_Spot(count, TrailEffectType::Token3, 1.0f);
+    co_await m_views.rewordEffectManager.GetRewordEffectTask_Spot(count, TrailEffectType::Token3, 1.0f);
 }
 
 Task<> EndStageController::ReLotteryShopTask(std::optional<ShopRelotteryArgs> args) {
     if (!args)
         co_return;
     m_life.Spawn(UseShopMoneyTokenTask(-args->UseTokenCount));
+    co_await m_views.shopView.RelotteryShopItemTask(args->ShopData);
 }
 
 Task<> EndStageController::BuyItemResultTask(std::optional<BuyItemArgs> args) {
     if (!args)
         co_return;
-    PaymentStep(args->UseTokenCount);
-    co_await m_itemViewManager.AddItemTask(args->ID, args->PositionIndex);
+    PaymentStep(args->UseTokenCount, [index = args->ShopIndex](ShopView& shop) { shop.ShowSoldOutUI_Item(index); });
+    co_await m_views.itemViewManager.AddItemTask(args->ID, args->PositionIndex);
+}
+
+Task<> EndStageController::BuyTokenResultTask(std::optional<BuyTokenArgs> args) {
+    if (!args)
+        co_return;
+    PaymentStep(args->UseTokenCount, [index = args->ShopIndex, price = args->NewPrice](ShopView& shop) {
+        shop.BuyToken(index, price);
+    });
+    co_await m_views.rewordEffectManager.GetRewordEffectTask_Spot(args->TokenData.Count,
+                                                                  TokenTrail(args->TokenData.Type), 1.0f);
 }
 
 Task<> EndStageController::BuySpecialResultTask(std::optional<BuySpecialArgs> args) {
     if (!args)
         co_return;
-    PaymentStep(args->UseTokenCount);
+    PaymentStep(args->UseTokenCount,
+                [index = args->ShopIndex](ShopView& shop) { shop.ShowSoldOutUI_Special(index); });
     const auto& special = args->ExecuteSpecialData;
+    auto& shop = m_views.shopView;
     switch (special.Type) {
     case Settings::SpecialType::BuyToken:
         if (const auto& tokens = special.TokenCountData)
-            co_await m_rewordEffectManager.GetRewordEffectTask_Spot(tokens->Count, TokenTrail(tokens->Type), 1.0f);
+            co_await m_views.rewordEffectManager.GetRewordEffectTask_Spot(tokens->Count, TokenTrail(tokens->Type),
+                                                                          1.0f);
         break;
     case Settings::SpecialType::BuyResource:
         if (const auto& resources = special.ResourceCountData) {
-            co_await m_rewordEffectManager.GetRewordEffectTask_Spot(resources->Count, ResourceTrail(resources->Type),
-                                                                    1.0f);
-            m_resourceView.AddCount(resources->Type, resources->Count);
+            co_await m_views.rewordEffectManager.GetRewordEffectTask_Spot(resources->Count,
+                                                                          ResourceTrail(resources->Type), 1.0f);
+            m_views.resourceView.AddCount(resources->Type, resources->Count);
         }
+        break;
+    case Settings::SpecialType::Capsule_ID:
+    case Settings::SpecialType::Capsule_Rarity: {
+        if (!special.FacilityData)
+            break;
+        shop.ShowShopView(false);
+        Task<Unit> placed = m_tileSelectSubject.First();
+        m_life.Spawn(SelectFacilityTask(*special.FacilityData, true, false));
+        co_await std::move(placed);
+        m_views.tileManager.SetCollider(false);
+        shop.ShowShopView(true);
+        break;
+    }
+    case Settings::SpecialType::RandomLevelUP:
+        shop.ShowShopView(false);
+        co_await DelayUnscaled(1);
+        shop.ShowShopView(true);
         break;
     default:
         break;
@@ -222,20 +280,121 @@ Task<> EndStageController::BuySpecialResultTask(std::optional<BuySpecialArgs> ar
 Task<> EndStageController::BuyGroundResultTask(std::optional<BuyGroundArgs> args) {
     if (!args)
         co_return;
-    PaymentStep(args->UseTokenCount);
+    PaymentStep(args->UseTokenCount, [index = args->ShopIndex](ShopView& shop) { shop.ShowSoldOutUI_Ground(index); });
+    if (args->PlaceableTileIndex.empty()) {
+        // The picker would offer nothing and has no cancel.
+        Log::Warning("グラウンド{}を置けるタイルがありません", args->ID);
+        co_return;
+    }
+    m_views.shopView.ShowShopView(false);
+    m_views.tileManager.SetCollider(true);
+    const Vec2Int tile = co_await m_views.groundTileSelectView.SelectTileAsync(*args);
+    co_await SetGroundTask(args->ID, tile);
+    m_views.tileManager.SetCollider(false);
+    m_views.shopView.ShowShopView(true);
 }
 
-Task<> EndStageController::BuyTokenResultTask(std::optional<BuyTokenArgs> args) {
-    if (!args)
-        co_return;
-    PaymentStep(args->UseTokenCount);
-    co_await m_rewordEffectManager.GetRewordEffectTask_Spot(args->TokenData.Count, TokenTrail(args->TokenData.Type),
-                                                            1.0f);
+Task<> EndStageController::SetGroundTask(std::string groundID, Vec2Int selectTile) {
+    if (TileView* tile = m_views.tileManager.GetTile(selectTile))
+        co_await tile->SetGroundTask(groundID);
+    m_addGroundSubject.OnNext(AddGroundArgs{groundID, selectTile});
+    co_await DelayUnscaled(0.5f);
+    m_tileSelectSubject.OnNext();
 }
 
 Task<> EndStageController::ReplaceFacilityCapsuleTask(UpgradeFacilityArgs args) {
-    (void)args;
+    m_life.Spawn(SelectFacilityTask(std::move(args), false, true));
     co_return;
+}
+
+Task<> EndStageController::SelectFacilityTask(UpgradeFacilityArgs args, bool isShow, bool isReplace) {
+    const CancellationToken pickers = m_disposables.Renew();
+    m_views.tileManager.SetCollider(false);
+    co_await m_views.specialFacilitySelectView.SetupTask(args, isShow, isReplace);
+    pickers.Spawn(AwaitCardTask(std::move(args)));
+}
+
+Task<> EndStageController::AwaitCardTask(UpgradeFacilityArgs args) {
+    const int index = co_await m_views.specialFacilitySelectView.SelectFacilityTask();
+    m_life.Spawn(FacilitySelectAfterTask(std::move(args), index));
+}
+
+Task<> EndStageController::FacilitySelectAfterTask(UpgradeFacilityArgs args, int facilityIndex) {
+    if (facilityIndex == -1) {
+        m_tileSelectSubject.OnNext();
+        co_return;
+    }
+    if (facilityIndex == -2) {
+        m_disposables.Spawn(AwaitReplaceTask(std::move(args)));
+        co_return;
+    }
+    if (facilityIndex < 0 || facilityIndex >= std::ssize(args.FacilityDataList)) {
+        Log::Warning("カプセルの{}番目の施設はありません", facilityIndex);
+        m_tileSelectSubject.OnNext();
+        co_return;
+    }
+    const auto choice = args.FacilityDataList[static_cast<std::size_t>(facilityIndex)];
+    m_views.tileManager.SetCollider(true);
+    const CancellationToken pickers = m_disposables.Token();
+    co_await m_views.tileSelectView.SetupTask(args, choice);
+    pickers.Spawn(AwaitTileTask(std::move(args), choice));
+}
+
+Task<> EndStageController::AwaitReplaceTask(UpgradeFacilityArgs args) {
+    auto result = co_await m_views.replaceTileSelectView.ReplaceSelectTileAsync(args);
+    m_life.Spawn(ReplaceResultTask(std::move(result), std::move(args)));
+}
+
+Task<> EndStageController::AwaitTileTask(UpgradeFacilityArgs args, std::shared_ptr<ChoiceFacilityData> choice) {
+    const Vec2Int tile = co_await m_views.tileSelectView.SelectTileAsync(args, choice);
+    if (tile == Vec2Int{-1, -1})
+        m_life.Spawn(SelectFacilityTask(std::move(args), false, false));
+    else
+        m_life.Spawn(SetFacilityTask(*choice, tile));
+}
+
+Task<> EndStageController::SetFacilityTask(ChoiceFacilityData facilityData, Vec2Int selectTile) {
+    const auto& tiles = facilityData.PlaceableTileIndex;
+    const auto found = std::ranges::find(tiles, selectTile);
+    const auto index = static_cast<std::size_t>(found - tiles.begin());
+    const int level = index < facilityData.PlacedFacilityStatus.size() ? facilityData.PlacedFacilityStatus[index].Level : 1;
+    if (TileView* tile = m_views.tileManager.GetTile(selectTile))
+        co_await tile->SetFacilityTask(facilityData.ID, level, level > 1);
+    m_addFacilitySubject.OnNext(AddFacilityArgs{facilityData.ID, selectTile});
+    co_await DelayUnscaled(0.5f);
+    m_tileSelectSubject.OnNext();
+}
+
+Task<> EndStageController::ReplaceResultTask(std::optional<ReplaceFacilityArgs> result, UpgradeFacilityArgs args) {
+    if (!result) {
+        m_life.Spawn(SelectFacilityTask(std::move(args), false, false));
+        co_return;
+    }
+    auto& tiles = m_views.tileManager;
+    TileView* source = tiles.GetTile(result->SrcIndex);
+    if (result->DestIndex == ReplaceFacilityArgs::k_RemoveFacility) {
+        if (source)
+            co_await source->RemoveFacilityTask();
+    } else if (result->DestIndex == ReplaceFacilityArgs::k_RemoveGround) {
+        if (source)
+            co_await source->RemoveGroundTask();
+    } else if (TileView* destination = tiles.GetTile(result->DestIndex); source && destination) {
+        const auto& src = args.CurrentTileDataList.At(result->SrcIndex).Facility;
+        const auto& dest = args.CurrentTileDataList.At(result->DestIndex).Facility;
+        if (src && !dest) {
+            co_await WhenAll(source->RemoveFacilityTask_SmockEffect(),
+                             destination->SetFacilityTask(src->ID, src->Status.Level, false));
+        } else if (src && dest && src->ID == dest->ID && src->Status.Level == dest->Status.Level &&
+                   !src->Status.IsMaxLevel) {
+            co_await WhenAll(source->RemoveFacilityTask_SmockEffect(),
+                             destination->SetFacilityTask(src->ID, src->Status.Level + 1, true));
+        } else if (src && dest) {
+            co_await WhenAll(source->SetFacilityTask(dest->ID, dest->Status.Level, false),
+                             destination->SetFacilityTask(src->ID, src->Status.Level, false));
+        }
+    }
+    co_await DelayUnscaled(0.5f);
+    m_replaceFacilitySubject.OnNext(*result);
 }
 
 } // namespace Torv::App::InGame::View

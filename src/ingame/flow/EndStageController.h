@@ -12,17 +12,42 @@ namespace Torv::App::InGame::View {
 using namespace Torv::App::InGame::Data;
 
 class CharacterViewManager;
+class GroundTileSelectView;
 class MoneyView;
+class ReplaceTileSelectView;
 class ResourceView;
 class RewordEffectManager;
+class ShopView;
+class SpecialFacilitySelectView;
+class TileInfoPanelView;
+class TileSelectView;
+class TileViewManager;
 
 /// Turns the model's stage end into what the player sees, and decides between two stages: the clear or game-over
 /// message, the payment of the target, the stage's tokens, the shop, and then either the next stage or the end of
 /// the run with the result window, the play history and a scene change. It also keeps the run's clear bookkeeping.
+///
+/// Between two stages it runs the shop: each model answer to a purchase starts its own result task, and purchases
+/// that open a choice on the board (a capsule's facility, a ground) hide the shop until the choice is over.
 class EndStageController : public Presenter::IEndLevelViewController {
 public:
-    EndStageController(MoneyView& moneyView, CharacterViewManager& characterManager, ItemViewManager& itemViewManager,
-                       ResourceView& resourceView, RewordEffectManager& rewordEffectManager);
+    struct Views {
+        TileViewManager& tileManager;
+        MoneyView& moneyView;
+        CharacterViewManager& characterManager;
+        ItemViewManager& itemViewManager;
+        ResourceView& resourceView;
+        RewordEffectManager& rewordEffectManager;
+        ShopView& shopView;
+        TileInfoPanelView& tileInfoPanelView;
+        SpecialFacilitySelectView& specialFacilitySelectView;
+        TileSelectView& tileSelectView;
+        ReplaceTileSelectView& replaceTileSelectView;
+        GroundTileSelectView& groundTileSelectView;
+    };
+
+    explicit EndStageController(const Views& views);
+    ~EndStageController() override;
 
     Task<> EndLevelTask(StageEndArgs args) override;
     /// Fires once the shop is closed; the presenter then sets the next stage up.
@@ -33,8 +58,10 @@ public:
     Task<> ReLotteryShopTask(std::optional<ShopRelotteryArgs> args) override;
     Task<> BuyItemResultTask(std::optional<BuyItemArgs> args) override;
     Task<> BuySpecialResultTask(std::optional<BuySpecialArgs> args) override;
+    /// A bought ground is always placed: its picker has no cancel.
     Task<> BuyGroundResultTask(std::optional<BuyGroundArgs> args) override;
     Task<> BuyTokenResultTask(std::optional<BuyTokenArgs> args) override;
+    /// The capsule's cards again after a replace, with the spent token shown.
     Task<> ReplaceFacilityCapsuleTask(UpgradeFacilityArgs args) override;
 
     Stream<> OnClickReLotteryShop() override { return m_relotteryShopSubject; }
@@ -67,14 +94,22 @@ private:
     /// Forgets the suspended run.
     static void DropSnapshot();
 
-    /// The purchase's sound, slot mark and shop-money payment.
-    void PaymentStep(int useTokenCount);
+    /// The sound, the slot's mark, the shop-money payment and the affordable slots, for every purchase.
+    template <class MarkSlot>
+    void PaymentStep(int useTokenCount, MarkSlot markSlot);
 
-    MoneyView& m_moneyView;
-    CharacterViewManager& m_characterManager;
-    ItemViewManager& m_itemViewManager;
-    ResourceView& m_resourceView;
-    RewordEffectManager& m_rewordEffectManager;
+    // The capsule's choice. Each picker's answer starts the next step; opening the cards again drops the pickers
+    // that are still waiting, so that only the latest one is acted on.
+    Task<> SelectFacilityTask(UpgradeFacilityArgs args, bool isShow = true, bool isReplace = false);
+    Task<> FacilitySelectAfterTask(UpgradeFacilityArgs args, int facilityIndex);
+    Task<> SetFacilityTask(ChoiceFacilityData facilityData, Vec2Int selectTile);
+    Task<> ReplaceResultTask(std::optional<ReplaceFacilityArgs> result, UpgradeFacilityArgs args);
+    Task<> SetGroundTask(std::string groundID, Vec2Int selectTile);
+    Task<> AwaitCardTask(UpgradeFacilityArgs args);
+    Task<> AwaitReplaceTask(UpgradeFacilityArgs args);
+    Task<> AwaitTileTask(UpgradeFacilityArgs args, std::shared_ptr<ChoiceFacilityData> choice);
+
+    Views m_views;
     Subject<> m_nextStageSubject;
     Subject<> m_GameEndSubject;
     Subject<> m_relotteryShopSubject;
@@ -88,10 +123,11 @@ private:
     Subject<AddFacilityArgs> m_addFacilitySubject;
     Subject<ReplaceFacilityArgs> m_replaceFacilitySubject;
     Subject<AddGroundArgs> m_addGroundSubject;
+    /// A capsule's facility or a bought ground has been placed, or the capsule skipped.
     Subject<> m_tileSelectSubject;
-    /// The answers of the capsule's card and tile pickers; cleared whenever the cards open again.
-    SubscriptionBag m_disposables;
-    /// The steps that the pickers' answers start.
+    /// The pickers of the capsule's choice that wait for an answer.
+    Lifetime m_disposables;
+    /// The steps that the model's answers and the pickers start; they end with the scene.
     Lifetime m_life;
 };
 

@@ -9,6 +9,9 @@
 #include "engine/runtime/Runtime.h"
 #include "ingame/board/scenery/CharacterCountView.h"
 #include "ingame/board/scenery/CharacterViewManager.h"
+#include "ingame/board/tiles/RoundMoneyView.h"
+#include "ingame/board/tiles/TileBackGroundView.h"
+#include "ingame/board/tiles/TileViewManager.h"
 #include "ingame/flow/EndlessEndUI.h"
 
 namespace Torv::App::InGame::View {
@@ -41,9 +44,12 @@ std::string FormatText(const std::string& format, const Args&... args) {
 
 } // namespace
 
-StartStageController::StartStageController(CharacterViewManager& characterManager,
-                                           CharacterCountView& characterCountView, EndlessEndUI& endlessEndUI)
-    : m_characterManager(characterManager), m_characterCountView(characterCountView), m_endlessEndUI(endlessEndUI) {}
+StartStageController::StartStageController(CharacterViewManager& characterManager, TileViewManager& tileManager,
+                                           TileBackGroundView& tileBackGroundView,
+                                           CharacterCountView& characterCountView, EndlessEndUI& endlessEndUI,
+                                           RoundMoneyView& roundMoneyView)
+    : m_tileManager(tileManager), m_characterManager(characterManager), m_tileBackGroundView(tileBackGroundView),
+      m_characterCountView(characterCountView), m_endlessEndUI(endlessEndUI), m_roundMoneyView(roundMoneyView) {}
 
 std::string StartStageController::StageMessage(const StageStartArgs& args, const std::string& townID, int stageLevel) {
     const std::string target = Core::ToCustomString(args.TargetAmount, 2);
@@ -58,16 +64,25 @@ std::string StartStageController::StageMessage(const StageStartArgs& args, const
 
 Task<> StartStageController::StartStageTask(StageStartArgs args) {
     auto* playData = Data::PlayData::Instance();
+    m_tileManager.SetCollider(false);
     Log::Info("{}", args.TargetAmount.str());
 
     [[maybe_unused]] const std::string message = StageMessage(args, playData->TownID, playData->StageLevel);
     // The model's set-up goes on once this sequence waits; the stage may start only after it.
     co_await NextFrame();
-    if (AddsWorkers(args, playData->TownID))
+    if (AddsWorkers(args, playData->TownID)) {
         co_await m_characterCountView.AddCountTask(static_cast<int>(args.AddCharacterPositions.size()));
+        std::vector<Task<>> towns;
+        for (const int position : args.AddCharacterPositions)
+            towns.push_back(m_tileBackGroundView.AddCityTask(position));
+        co_await WhenAll(std::move(towns));
+    }
 
     m_endlessEndUI.SetActive(playData->StageLevel >= LevelStageCount());
     co_await m_characterManager.StageStartTask();
+    m_tileManager.SetCollider(true);
+    co_await m_tileManager.StageStartTask();
+    m_roundMoneyView.StageStart();
 
     m_completedStartTaskSubject.OnNext();
 }

@@ -10,13 +10,17 @@ using namespace Torv::App::InGame::Data;
 class CharacterCountView;
 class CharacterViewManager;
 class EndlessEndUI;
+class RoundMoneyView;
+class TileBackGroundView;
+class TileViewManager;
 
 /// Opens every stage, the first included, before its clock runs: the stage's message, its new workers and towns,
 /// the timer, the stage counter and the game speed. The model stays paused until OnCompletedStartTask.
 class StartStageController : public Presenter::IStartStageController {
 public:
-    StartStageController(CharacterViewManager& characterManager, CharacterCountView& characterCountView,
-                         EndlessEndUI& endlessEndUI);
+    StartStageController(CharacterViewManager& characterManager, TileViewManager& tileManager,
+                         TileBackGroundView& tileBackGroundView, CharacterCountView& characterCountView,
+                         EndlessEndUI& endlessEndUI, RoundMoneyView& roundMoneyView);
 
     Task<> StartStageTask(StageStartArgs args) override;
     Stream<> OnCompletedStartTask() override { return m_completedStartTaskSubject; }
@@ -25,9 +29,12 @@ public:
     static std::string StageMessage(const StageStartArgs& args, const std::string& townID, int stageLevel);
 
 private:
+    TileViewManager& m_tileManager;
     CharacterViewManager& m_characterManager;
+    TileBackGroundView& m_tileBackGroundView;
     CharacterCountView& m_characterCountView;
     EndlessEndUI& m_endlessEndUI;
+    RoundMoneyView& m_roundMoneyView;
     Subject<> m_completedStartTaskSubject;
 };
 

@@ -3,17 +3,25 @@
 #include "ingame/board/rewards/MoneyView.h"
 #include "ingame/board/rewards/ResourceView.h"
 #include "ingame/board/scenery/CharacterViewManager.h"
+#include "ingame/board/tiles/TileBackGroundView.h"
+#include "ingame/board/tiles/TileViewManager.h"
+#include "ingame/panels/gauge/DevelopmentLevelView.h"
 
 namespace Torv::App::InGame::View {
 
-ViewInitializer::ViewInitializer(CharacterViewManager& characterViewManager, MoneyView& moneyView,
-                                 ResourceView& resourceView)
-    : m_characterViewManager(characterViewManager), m_moneyView(moneyView), m_resourceView(resourceView) {}
+ViewInitializer::ViewInitializer(TileViewManager& tileViewManager, CharacterViewManager& characterViewManager,
+                                 DevelopmentLevelView& developmentLevelView, MoneyView& moneyView,
+                                 ResourceView& resourceView, TileBackGroundView& tileBackGroundView)
+    : m_tileViewManager(tileViewManager), m_characterViewManager(characterViewManager),
+      m_developmentLevelView(developmentLevelView), m_moneyView(moneyView), m_resourceView(resourceView),
+      m_tileBackGroundView(tileBackGroundView) {}
 
 Task<> ViewInitializer::InitializeViewTask() {
     m_moneyView.Setup();
     m_resourceView.Setup();
-    co_await m_characterViewManager.SetupTask();
+    m_tileBackGroundView.Setup();
+    co_await WhenAll(m_tileViewManager.SetupTask(), m_characterViewManager.SetupTask(),
+                     m_developmentLevelView.SetupTask());
 }
 
 } // namespace Torv::App::InGame::View
