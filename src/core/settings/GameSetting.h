@@ -21,11 +21,15 @@ struct GameSetting : SettingBase<GameSetting> {
     int BaseCharacterStatusValue = 10;
     std::vector<int> RewordStagingCoinCountList; ///< Three ascending payouts that choose the size of the coin effect.
     std::vector<int> GameSpeedList;
+    /// Web addresses behind the game-clear window's link buttons; a button whose link is empty is hidden.
+    std::string ChatServerInviteLink;
+    std::string WishlistLink;
 };
 BOOST_DESCRIBE_STRUCT(GameSetting, (),
                       (LotteryFacilityCount, RarityWeight1, RarityWeight2, RarityWeight3, RarityWeight4,
                        RandomChengeRarityWeight, SpecialLotteryRate, RandomItemRarityWeight, DefaultCharacterCount,
                        BaseCharacterMoveSecond, WorkEndMoveDelayTime, EndlessModeRewardUpValue,
-                       BaseCharacterStatusValue, RewordStagingCoinCountList, GameSpeedList))
+                       BaseCharacterStatusValue, RewordStagingCoinCountList, GameSpeedList, ChatServerInviteLink,
+                       WishlistLink))
 
 } // namespace Torv::App::Settings

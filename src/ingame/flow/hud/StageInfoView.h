@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+
+namespace Torv::App::InGame::View {
+
+/// The level's name and icon, the stage counter, and the level's own items while the pointer rests on the icon.
+class StageInfoView : public Component {
+public:
+    /// The HUD registers it.
+    static constexpr const char* k_levelItemUIAddress = "Prefabs/UI/LevelItemUI.prefab";
+
+    struct Parts {
+        Label* levelText = nullptr;
+        /// Its text when the set-up runs is the counter's format: {0} the stage, {1} the total.
+        Label* roundText = nullptr;
+        Image* icon = nullptr;
+        Node* descriptionRoot = nullptr;
+        std::string levelItemUIAsset = k_levelItemUIAddress;
+    };
+
+    explicit StageInfoView(Parts parts) : m_parts(std::move(parts)) {}
+
+    /// Name, icon, counter and item rows of the run's level. A level missing from the master data throws.
+    Task<> SetupTask();
+    /// Advances the counter by one: a stage has started.
+    void UpdateRoundText();
+
+    const Parts& GetParts() const { return m_parts; }
+    int CurrentRound() const { return m_currentRound; }
+    int RowCount() const { return static_cast<int>(m_iconObjects.size()); }
+
+private:
+    void ShowRound();
+
+    Parts m_parts;
+    std::vector<Handle<Node>> m_iconObjects;
+    std::string m_roundFormtText;
+    std::string m_roundCountText;
+    int m_currentRound = 0;
+    bool m_isHoverWired = false;
+};
+
+} // namespace Torv::App::InGame::View

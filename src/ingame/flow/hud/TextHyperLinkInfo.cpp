@@ -1,0 +1,61 @@
+#include "ingame/flow/hud/TextHyperLinkInfo.h"
+
+#include "core/text/TextTable.h"
+
+#include "ingame/panels/cards/MouseOverInfo.h"
+
+namespace Torv::App::InGame::View {
+
+void TextHyperLinkInfo::OnAttach() {
+    Node& node = GetNode();
+    node.OnPointer(PointerEventType::Move)
+        .Subscribe([this](const PointerEvent& event) { OnPointerMove(event); })
+        .AddTo(Life());
+    node.OnPointer(PointerEventType::Exit)
+        .Subscribe([this](const PointerEvent& event) { OnPointerExit(event); })
+        .AddTo(Life());
+}
+
+void TextHyperLinkInfo::OnDestroy() {
+    if (m_currentIndex >= 0)
+        Hide();
+}
+
+void TextHyperLinkInfo::OnPointerMove(const PointerEvent& event) {
+    const int index = m_text.LinkIndexAt(event.position);
+    if (index == m_currentIndex)
+        return;
+    if (index < 0) {
+        Hide();
+        return;
+    }
+    m_currentIndex = index;
+    const std::string& id = m_text.LinkId(index);
+    const std::string text = TextTable::GetCommentaryText(id);
+    if (auto* info = MouseOverInfo::Instance()) {
+        if (text.empty())
+            Life().Spawn(info->ShowFacilityInfoTask(id, event.position));
+        else
+            info->ShowCommentaryPanel(text, event.position);
+    }
+}
+
+void TextHyperLinkInfo::OnPointerExit(const PointerEvent&) {
+    Hide();
+}
+
+void TextHyperLinkInfo::Hide() {
+    if (auto* info = MouseOverInfo::Instance())
+        info->HideInfo();
+    m_currentIndex = -1;
+}
+
+TextHyperLinkInfo& AddLinkHover(Label& label) {
+    Node& node = label.GetNode();
+    node.SetHitArea(true);
+    if (auto* found = node.Get<TextHyperLinkInfo>())
+        return *found;
+    return node.Add<TextHyperLinkInfo>(label);
+}
+
+} // namespace Torv::App::InGame::View

@@ -1,0 +1,50 @@
+#include "ingame/flow/windows/GameResultView.h"
+
+#include "core/run/PlayData.h"
+#include "core/settings/FacilitySetting.h"
+#include "engine/scene/Tween.h"
+#include "ui/assets/AssetLoadUtility.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/input/SelectableExtensions.h"
+
+namespace Torv::App::InGame::View {
+
+using Data::PlayData;
+
+void GameResultView::Awake() {
+    m_parts.peek.Wire(*this);
+}
+
+Task<bool> GameResultView::ShowTask(bool isBestScore) {
+    const auto& playData = *PlayData::Instance();
+    const auto& record = playData.PlayRecordData;
+    m_parts.messageRoot->SetActive(true);
+    m_parts.bestScoreObject->SetActive(isBestScore);
+    m_parts.roundText->SetText(std::to_string(playData.StageLevel));
+    m_parts.totalReward->SetValue(record.totalMoney);
+    BigInteger best = 0;
+    for (const auto& stage : playData.StageRecordList)
+        if (stage && stage->stageMoney > best)
+            best = stage->stageMoney;
+    m_parts.roundMaxReward->SetValue(best);
+    m_parts.mvpFacilityReward->SetValue(record.mvpFacilityReward);
+    if (!record.mvpFacilityID.empty()) {
+        const auto* facility = Settings::FacilitySetting::Instance()->FindFacilityData(record.mvpFacilityID);
+        if (!facility)
+            throw std::runtime_error(fmt::format("There is no facility {}", record.mvpFacilityID));
+        co_await Core::LoadSpriteTask(*m_parts.mvpFacilityImage,
+                                      Settings::FacilitySetting::GetSpriteAddress(*facility));
+    }
+
+    co_await Tweens::AnchoredY(*m_parts.windowRoot, 0, 0.3f).SetUnscaled();
+    m_parts.peek.ShowMapButton(true);
+    const int index = co_await WhenAny(Core::OnLeftClickAsObservable(*m_parts.retryButton).First(),
+                                       Core::OnLeftClickAsObservable(*m_parts.titleButton).First());
+    AudioManager::Instance()->PlaySE(SEKey::Confirm);
+    m_parts.peek.ShowMapButton(false);
+    co_await Tweens::AnchoredY(*m_parts.windowRoot, k_hiddenY, 0.3f).SetUnscaled();
+    m_parts.messageRoot->SetActive(false);
+    co_return index == 0;
+}
+
+} // namespace Torv::App::InGame::View

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/scene/ClipPlayer.h"
+#include "engine/scene/Tween.h"
+#include "engine/widgets/Label.h"
+#include "ingame/flow/windows/BoardPeek.h"
+
+namespace Torv::App::InGame::View {
+
+/// The in-game scene's one modal message: one or two buttons, an optional portrait that slides up from below, and an
+/// optional map button. Every show completes on a press made after its entry; the caller decides when the window
+/// goes, so one message can follow another without it leaving. It keeps no queue: each call writes over the last.
+/// Texts are shown as given; convert markup before the call.
+class MessageWindow : public Component {
+public:
+    struct Parts {
+        /// States "Default", "in" and "out", on real time.
+        ClipPlayer* animation = nullptr;
+        Button* windowButton = nullptr;
+        Button* windowButton2 = nullptr;
+        Label* messageText = nullptr;
+        Label* buttonText = nullptr;
+        Label* buttonText2 = nullptr;
+        Node* character = nullptr;
+        BoardPeek peek;
+        Button* endButton = nullptr;
+    };
+
+    static constexpr float k_portraitHiddenY = -800;
+
+    explicit MessageWindow(Parts parts) : m_parts(std::move(parts)) {}
+
+    /// Completes on a press of the button; the window stays up.
+    Task<> ShowTask(std::string message, std::string buttonText, bool showChara = false, bool showMapButton = false);
+    /// 0 for the first button, 1 for the second; the window stays up.
+    Task<int> ShowTask(std::string message, std::string buttonText, std::string buttonText2, bool showChara = false,
+                       bool showMapButton = false);
+    /// Shows, then hides once the button is pressed.
+    Task<> ShowInOutTask(std::string message, std::string buttonText, bool showChara = false,
+                         bool showMapButton = false);
+    Task<int> ShowInOutTask(std::string message, std::string buttonText, std::string buttonText2,
+                            bool showChara = false, bool showMapButton = false);
+    /// A third text is a second button, never a portrait flag.
+    Task<int> ShowTask(std::string message, std::string buttonText, const char* buttonText2, bool showChara = false,
+                       bool showMapButton = false) {
+        return ShowTask(std::move(message), std::move(buttonText), std::string(buttonText2), showChara, showMapButton);
+    }
+    Task<int> ShowInOutTask(std::string message, std::string buttonText, const char* buttonText2,
+                            bool showChara = false, bool showMapButton = false) {
+        return ShowInOutTask(std::move(message), std::move(buttonText), std::string(buttonText2), showChara,
+                             showMapButton);
+    }
+    /// A new message in the window that is up, with its entry again; the portrait and the map button stay as they are.
+    Task<> ChengeMessageTask(std::string message, std::string buttonText);
+    /// Completes when the exit has ended; with `showChara` the portrait slides away meanwhile. Not cancellable.
+    Task<> HideTask(bool showChara = false);
+    /// True for the end button, false for the first. The portrait stays up.
+    Task<bool> ShowTask_EndlessMode(std::string message, std::string buttonText);
+
+    const Parts& GetParts() const { return m_parts; }
+
+protected:
+    void Awake() override;
+
+private:
+    void WriteTexts(const std::string& message, const std::string& buttonText);
+    Task<> PlayIn();
+    void SlideCharacterIn();
+    /// The index of the first of the buttons pressed from now on.
+    Task<int> FirstClick(std::vector<Button*> buttons);
+
+    Parts m_parts;
+    Tween m_charaTween;
+};
+
+} // namespace Torv::App::InGame::View

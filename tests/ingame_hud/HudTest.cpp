@@ -1,0 +1,214 @@
+#include "HudFixture.h"
+
+#include "engine/platform/Engine.h"
+#include "ingame/flow/hud/PlayModeButtonView.h"
+#include "ingame/flow/hud/StageInfoView.h"
+#include "ingame/flow/hud/TextHyperLinkInfo.h"
+#include "ingame/flow/hud/TimerView.h"
+#include "ingame/flow/hud/TokenView.h"
+
+namespace Torv {
+namespace {
+
+using namespace App::InGame::Data;
+using App::InGame::View::TimerView;
+using HudTest = Testing::HudFixture;
+
+StageStartArgs SixtySeconds() {
+    return {.TargetAmount = 500, .TimeLimit = 60, .FacilityUpgradeInfos = {{0, 0}, {20, 1}, {40, 0}}};
+}
+
+TEST_F(HudTest, DrawIconsPopOntoTheBarAtTheirMomentsAndTheRunnerFollowsTheClock) {
+    TimerView& timer = hud->timer;
+    auto started = Start(timer.StageStartTask(SixtySeconds()));
+    Wait(0.1f);
+    EXPECT_EQ(timer.IconObjects().size(), 1u) << "the icons pop one after another";
+    Wait(3);
+    ASSERT_TRUE(*started);
+
+    const auto icons = timer.IconObjects();
+    ASSERT_EQ(icons.size(), 3u);
+    EXPECT_FLOAT_EQ(icons[0]->AnchoredPosition().x, 0);
+    EXPECT_NEAR(icons[1]->AnchoredPosition().x, 283.33f, 0.01f);
+    EXPECT_NEAR(icons[2]->AnchoredPosition().x, 566.67f, 0.01f);
+    EXPECT_EQ(icons[1]->Name(), "DrawIcon1");
+    EXPECT_EQ(timer.GetParts().targetValue->Value(), 500);
+    EXPECT_TRUE(timer.GetParts().character->IsActive());
+    EXPECT_EQ(timer.GetParts().character->Scale(), (Vec2{1, 1}));
+
+    for (const auto [left, rate] : {std::pair{60.0f, 0.0f}, {15.0f, 0.75f}, {0.0f, 1.0f}}) {
+        EXPECT_TRUE(timer.UpdateTimerTask({left}).IsDone());
+        EXPECT_FLOAT_EQ(timer.GetParts().timerSlider->Value(), rate);
+        EXPECT_FLOAT_EQ(timer.GetParts().character->AnchoredPosition().x, rate * TimerView::k_barLength);
+    }
+    EXPECT_TRUE(timer.StageEndTask().IsDone());
+    EXPECT_FALSE(timer.GetParts().character->IsActive());
+}
+
+TEST_F(HudTest, OverlappingIconRemovalsEachTakeTheirOwnIcon) {
+    TimerView& timer = hud->timer;
+    life.Spawn(timer.StageStartTask(SixtySeconds()));
+    Wait(3);
+    const auto icons = timer.IconObjects();
+    ASSERT_EQ(icons.size(), 3u);
+    const Handle<Node> first(icons[0]), second(icons[1]), third(icons[2]);
+
+    auto firstDone = Start(timer.DestroyUpgradeIconTask());
+    Wait(0.1f);
+    auto secondDone = Start(timer.DestroyUpgradeIconTask());
+    EXPECT_EQ(timer.IconObjects(), std::vector<Node*>{third.Get()});
+    Wait(1);
+    EXPECT_TRUE(*firstDone && *secondDone);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(third);
+
+    auto thirdDone = Start(timer.DestroyUpgradeIconTask());
+    Wait(1);
+    EXPECT_TRUE(*thirdDone);
+    EXPECT_FALSE(third);
+    EXPECT_TRUE(timer.DestroyUpgradeIconTask().IsDone()) << "an empty bar completes at once";
+}
+
+TEST_F(HudTest, TheTargetMarkFollowsTheMoneyUntilTheStageEnds) {
+    TimerView& timer = hud->timer;
+    Node& mark = *timer.GetParts().collectObject;
+    ReactiveProperty<BigInteger> money(BigInteger(600));
+    timer.WatchMoney(money, 500);
+    EXPECT_TRUE(timer.IsCollect()) << "money already at the target lights the mark at once";
+    EXPECT_TRUE(mark.IsActive());
+    money.SetValue(499);
+    EXPECT_FALSE(timer.IsCollect());
+    EXPECT_FALSE(mark.IsActive());
+    money.SetValue(500);
+    EXPECT_TRUE(mark.IsActive());
+
+    life.Spawn(timer.StageEndTask());
+    EXPECT_FALSE(timer.IsCollect());
+    EXPECT_TRUE(mark.IsActive()) << "the mark keeps its state until the next start";
+    money.SetValue(10);
+    EXPECT_TRUE(mark.IsActive()) << "the watch has ended";
+}
+
+TEST_F(HudTest, TheStageCounterCountsOverTheLevelsStagesOrInfinity) {
+    struct Case {
+        std::string level;
+        bool isContinue;
+        int savedRound;
+        std::string afterSetup;
+        std::string afterStart;
+        bool showsName;
+    };
+    const int levelTwoStages = App::Settings::StageSetting::Instance()->StageCount(
+        App::Settings::LevelSetting::Instance()->GetLevelData("Level2")->StageIndex);
+    const std::string total = std::to_string(levelTwoStages);
+    for (const Case& test : {Case{"Level2", false, 0, "Round 0/" + total, "Round 1/" + total, true},
+                             Case{"Level2", true, 3, "Round 3/" + total, "Round 4/" + total, true},
+                             Case{"Challenge", false, 0, "Round 0/∞", "Round 1/∞", false}}) {
+        SCOPED_TRACE(test.level);
+        Play().GameLevelID = test.level;
+        Play().IsContinue = test.isContinue;
+        App::UserData::Instance()->InterruptionData.reset();
+        if (test.isContinue)
+            App::UserData::Instance()->InterruptionData.emplace().currentRound = test.savedRound;
+        GetEngine().Scenes().LoadScene("Hud");
+        Wait(0.1f);
+        auto& info = hud->stageInfo;
+        auto done = Start(info.SetupTask());
+        Wait(0.1f);
+        ASSERT_TRUE(*done);
+        EXPECT_EQ(info.GetParts().roundText->Text(), test.afterSetup);
+        info.UpdateRoundText();
+        EXPECT_EQ(info.GetParts().roundText->Text(), test.afterStart);
+        EXPECT_EQ(info.GetParts().levelText->GetNode().IsActive(), test.showsName);
+    }
+    EXPECT_EQ(hud->stageInfo.GetParts().roundText->Text(), "Round 1/∞");
+}
+
+TEST_F(HudTest, HoveringTheLevelIconShowsTheRules) {
+    Play().GameLevelID = "Level3";
+    auto& info = hud->stageInfo;
+    life.Spawn(info.SetupTask());
+    Wait(0.1f);
+    EXPECT_EQ(info.RowCount(), 2);
+    Node& icon = info.GetParts().icon->GetNode();
+    Node& description = *info.GetParts().descriptionRoot;
+    EXPECT_FALSE(description.IsActive());
+    GetEngine().Hover(icon.LocalToScreen({0, 0}));
+    EXPECT_TRUE(description.IsActive());
+    GetEngine().Hover({5, 5});
+    EXPECT_FALSE(description.IsActive());
+}
+
+TEST_F(HudTest, TokenCountersAddDeltasOnTopOfTheSnapshot) {
+    auto& tokens = hud->tokens;
+    tokens.Setup();
+    EXPECT_EQ(tokens.Count(TokenType::ShopMoney), 0) << "a new run writes nothing";
+    tokens.AddCount(TokenType::ShopMoney, 5);
+    tokens.AddCount(TokenType::ShopMoney, -3);
+    tokens.AddCount(TokenType::FacilityReplace, 1);
+    EXPECT_EQ(tokens.Count(TokenType::ShopMoney), 2);
+    EXPECT_EQ(tokens.CounterNode(TokenType::ShopMoney).Get<Label>()->Text(), "2");
+    EXPECT_EQ(tokens.Count(TokenType::FacilityRelottery), 0);
+
+    Play().IsContinue = true;
+    App::UserData::Instance()->InterruptionData.emplace().tokenCount = {4, 0, 7};
+    GetEngine().Scenes().LoadScene("Hud");
+    Wait(0.1f);
+    hud->tokens.Setup();
+    hud->tokens.AddCount(TokenType::FacilityRelottery, -1);
+    EXPECT_EQ(hud->tokens.Count(TokenType::FacilityRelottery), 3);
+    EXPECT_EQ(hud->tokens.CounterNode(TokenType::ShopMoney).Get<Label>()->Text(), "7");
+}
+
+TEST_F(HudTest, TheSpeedButtonCyclesAndEveryStageStartsAtLeastAtIndexOne) {
+    Play().PreviousGameSpeed = 1;
+    GetEngine().Scenes().LoadScene("Hud");
+    std::vector<int> published;
+    Wait(0.1f);
+    auto& button = hud->playMode;
+    button.OnClicPlayModeButtonAsObservable().Subscribe([&](int index) { published.push_back(index); }).AddTo(life);
+    EXPECT_EQ(button.CurrentIndex(), 1);
+    EXPECT_TRUE(published.empty()) << "the first frame publishes nothing";
+
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(GetEngine().Tap(button.GetButton().GetNode()));
+    EXPECT_EQ(published, (std::vector{2, 3, 0, 1}));
+
+    ASSERT_TRUE(GetEngine().Tap(button.GetButton().GetNode()));
+    ASSERT_TRUE(GetEngine().Tap(button.GetButton().GetNode()));
+    ASSERT_TRUE(GetEngine().Tap(button.GetButton().GetNode()));
+    button.ForceStart();
+    button.ChageValue();
+    button.ForceStart();
+    EXPECT_EQ(published, (std::vector{2, 3, 0, 1, 2, 3, 0, 1, 2, 2}));
+    Node& face = *button.GetButton().GetNode().Find("Face");
+    EXPECT_TRUE(face.Child(2).IsActive());
+    EXPECT_FALSE(face.Child(1).IsActive());
+}
+
+TEST_F(HudTest, TheLinkHoverFollowsThePointerOverLinksOnly) {
+    Node& node = GetEngine().Scenes().Root().AddChild("Linked").SetSize({400, 80});
+    Label& label = node.Add<Label>("Pay <link=\"Coin\"><sprite name=\"Coin\"></link> now");
+    auto& hover = App::InGame::View::AddLinkHover(label);
+    Wait(0.1f);
+    const auto& layout = label.Layout();
+    int linked = -1;
+    for (int i = 0; i < std::ssize(layout.characters); ++i)
+        if (label.Parsed().characters[layout.characters[i].index].link >= 0)
+            linked = i;
+    ASSERT_GE(linked, 0);
+    const auto& placed = layout.characters[linked];
+    const Vec2 corner = node.LocalRect().Min();
+    GetEngine().Hover(node.LocalToScreen(corner + placed.position + Vec2{placed.width / 2, 0}));
+    EXPECT_EQ(hover.CurrentIndex(), 0);
+    GetEngine().Hover(node.LocalToScreen(corner + Vec2{4, 40}));
+    EXPECT_EQ(hover.CurrentIndex(), -1);
+    GetEngine().Hover(node.LocalToScreen(corner + placed.position + Vec2{placed.width / 2, 0}));
+    EXPECT_EQ(hover.CurrentIndex(), 0);
+    GetEngine().Hover({1, 1});
+    EXPECT_EQ(hover.CurrentIndex(), -1) << "leaving the label hides the panel";
+}
+
+} // namespace
+} // namespace Torv
