@@ -23,6 +23,14 @@
 #include "ingame/flow/MainGameViewController.h"
 #include "ingame/flow/StartStageController.h"
 #include "ingame/flow/ViewInitializer.h"
+#include "ingame/flow/hud/HudViews.h"
+#include "ingame/flow/hud/PlayModeButtonView.h"
+#include "ingame/flow/hud/StageInfoView.h"
+#include "ingame/flow/hud/TimerView.h"
+#include "ingame/flow/hud/TokenView.h"
+#include "ingame/flow/windows/GameResultView.h"
+#include "ingame/flow/windows/MessageWindow.h"
+#include "ingame/flow/windows/WindowViews.h"
 #include "ingame/panels/PanelViews.h"
 #include "ingame/panels/cards/ItemInfoPanelView.h"
 #include "ingame/panels/draw/SpecialFacilitySelectView.h"
@@ -49,17 +57,21 @@ struct InGameScene::Scope {
         : gameLogic(std::make_unique<Model::GameLogic>(abilityBuilder)),
           upgradeFacilityController(MakeUpgradeFacilityController()),
           viewInitializer(SceneView<TileViewManager>(), SceneView<CharacterViewManager>(),
-                          SceneView<DevelopmentLevelView>(), SceneView<MoneyView>(), SceneView<ResourceView>(),
-                          SceneView<TileBackGroundView>()),
-          startStageController(SceneView<CharacterViewManager>(), SceneView<TileViewManager>(),
-                               SceneView<TileBackGroundView>(), SceneView<CharacterCountView>(),
-                               SceneView<EndlessEndUI>(), SceneView<RoundMoneyView>()),
-          mainGameViewController(SceneView<TileViewManager>()),
+                          SceneView<DevelopmentLevelView>(), SceneView<StageInfoView>(), SceneView<MoneyView>(),
+                          SceneView<ResourceView>(), SceneView<TokenView>(), SceneView<TileBackGroundView>()),
+          startStageController(SceneView<CharacterViewManager>(), SceneView<TimerView>(), SceneView<StageInfoView>(),
+                               SceneView<MessageWindow>(), SceneView<TileViewManager>(),
+                               SceneView<PlayModeButtonView>(), SceneView<TileBackGroundView>(),
+                               SceneView<CharacterCountView>(), SceneView<EndlessEndUI>(), SceneView<RoundMoneyView>()),
+          mainGameViewController(SceneView<TileViewManager>(), SceneView<PlayModeButtonView>()),
           endStageController(EndStageController::Views{
               .tileManager = SceneView<TileViewManager>(),
               .moneyView = SceneView<MoneyView>(),
               .characterManager = SceneView<CharacterViewManager>(),
+              .messageWindow = SceneView<MessageWindow>(),
+              .timerView = SceneView<TimerView>(),
               .itemViewManager = SceneView<ItemViewManager>(),
+              .tokenView = SceneView<TokenView>(),
               .resourceView = SceneView<ResourceView>(),
               .rewordEffectManager = SceneView<RewordEffectManager>(),
               .shopView = SceneView<ShopView>(),
@@ -68,6 +80,7 @@ struct InGameScene::Scope {
               .tileSelectView = SceneView<TileSelectView>(),
               .replaceTileSelectView = SceneView<ReplaceTileSelectView>(),
               .groundTileSelectView = SceneView<GroundTileSelectView>(),
+              .gameResultView = SceneView<GameResultView>(),
           }),
           presenter(*gameLogic, Presenter::InGamePresenter::Views{
                                     .viewInitializer = viewInitializer,
@@ -80,7 +93,7 @@ struct InGameScene::Scope {
                                     .characterViewUpdater = SceneView<CharacterViewManager>(),
                                     .tileInfoPanelUpdater = SceneView<TileInfoPanelView>(),
                                     .tileViewUpdater = SceneView<TileViewManager>(),
-                                    .timerViewUpdater = absent,
+                                    .timerViewUpdater = SceneView<TimerView>(),
                                     .itemViewUpdater = SceneView<ItemViewManager>(),
                                     .developmentLevelViewUpdater = SceneView<DevelopmentLevelView>(),
                                     .mainMenuView = absent,
@@ -122,6 +135,8 @@ void BuildInGameScene(Node& root, Model::IAbilityBuilder& abilityBuilder) {
     BuildRewardViews(root);
     BuildBoardViews(root);
     BuildPanelViews(root);
+    (void)BuildHudViews(root);
+    (void)BuildWindowViews(root);
     PlaceIn(root.AddChild("EndlessEndUI"), k_endlessToggle).SetSortOrder(k_hudLayer).Add<EndlessEndUI>();
     root.AddChild("InGameScene").Add<InGameScene>(abilityBuilder);
 }

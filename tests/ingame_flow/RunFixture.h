@@ -36,9 +36,24 @@ protected:
     bool IsPaused() { return TimeScaleManager::Instance()->IsStop(); }
     bool IsOnTitle() { return GetEngine().Scenes().IsSceneLoaded("Title_Mobile"); }
 
-    /// Steps until the stage clock runs.
+    /// Steps until the stage clock runs, answering what asks the player on the way.
     void WaitForStageStart(float maxSeconds = 30) {
-        ASSERT_TRUE(GetEngine().StepUntil([&] { return !IsPaused(); }, maxSeconds));
+        ASSERT_TRUE(GetEngine().StepUntil(
+            [&] {
+                if (Logic() && !IsPaused())
+                    return true;
+                Answer();
+                return false;
+            },
+            maxSeconds));
+    }
+
+    /// Taps what a player in a hurry would: the message's button, the shop's close, the result's choice.
+    void Answer() {
+        if ((endlessAnswer == 1 && TapIfShown(k_messageSecondButton)) || TapIfShown(k_messageButton) ||
+            TapIfShown(k_shopClose))
+            return;
+        TapIfShown(retry ? k_resultRetry : k_resultTitle);
     }
 
     /// Plays the running stage to its end, with money enough for any target or with none, and steps until the
@@ -55,7 +70,7 @@ protected:
             [&] {
                 if (IsOnTitle() || (Logic() && !IsPaused()))
                     return true;
-                TapIfShown(k_shopClose);
+                Answer();
                 return false;
             },
             60);
@@ -69,6 +84,15 @@ protected:
     }
 
     static constexpr std::string_view k_shopClose = "Shop/Root/Window/Buttons/Skip";
+    static constexpr std::string_view k_messageSecondButton = "MessageWindow/Window/Message/Panel/Buttons/Button2";
+    static constexpr std::string_view k_messageButton = "MessageWindow/Window/Message/Panel/Buttons/Button";
+    static constexpr std::string_view k_resultRetry = "GameResult/Result/Window/Buttons/Retry";
+    static constexpr std::string_view k_resultTitle = "GameResult/Result/Window/Buttons/Title";
+
+    /// The answer to the level clear's question: 0 goes endless, 1 ends the run.
+    int endlessAnswer = 0;
+    /// Whether the result window is answered with a retry.
+    bool retry = false;
 
     /// The scores that the games service keeps for a leaderboard, best first.
     std::vector<std::int64_t> Scores(std::string_view leaderboardID) {

@@ -23,11 +23,11 @@ TEST_F(StageFlowTest, TheFirstStageStartsAndItsClockRuns) {
 TEST_F(StageFlowTest, AFailedStageEndsTheRunAtTheTitleWithAFailureInTheHistory) {
     LoadRun();
     WaitForStageStart();
-    Recorded<StageEndArgs> ends(Logic()->OnStageEnd());
-    ASSERT_TRUE(GetEngine().StepUntil([&] { return !ends.empty(); }, 60));
-    EXPECT_FALSE(ends.front().IsCleared);
-    EXPECT_TRUE(IsPaused());
-    ASSERT_TRUE(GetEngine().StepUntil([&] { return IsOnTitle(); }, 30));
+    const auto end = PlayStage(false);
+    ASSERT_TRUE(end);
+    EXPECT_FALSE(end->IsCleared);
+    EXPECT_TRUE(pausedAtStageEnd);
+    ASSERT_TRUE(IsOnTitle());
     ASSERT_EQ(Saves().HistoryDataList.size(), 1u);
     EXPECT_FALSE(Saves().HistoryDataList.back().isClear);
     EXPECT_FALSE(Saves().InterruptionData.has_value());

@@ -9,6 +9,8 @@
 #include "core/settings/LevelSetting.h"
 #include "core/settings/StageSetting.h"
 #include "core/settings/TownSetting.h"
+#include "core/text/TextTable.h"
+#include "core/text/TextUtility.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "ingame/board/rewards/ItemViewManager.h"
@@ -20,12 +22,17 @@
 #include "ingame/board/tiles/TileSelectView.h"
 #include "ingame/board/tiles/TileView.h"
 #include "ingame/board/tiles/TileViewManager.h"
+#include "ingame/flow/FlowText.h"
+#include "ingame/flow/hud/TimerView.h"
+#include "ingame/flow/hud/TokenView.h"
+#include "ingame/flow/windows/GameResultView.h"
+#include "ingame/flow/windows/MessageWindow.h"
 #include "ingame/panels/draw/SpecialFacilitySelectView.h"
 #include "ingame/panels/pickers/GroundTileSelectView.h"
 #include "ingame/panels/pickers/ReplaceTileSelectView.h"
 #include "ingame/panels/shop/ShopView.h"
-#include "ui/input/DoubleClickChecker.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/input/DoubleClickChecker.h"
 #include "ui/transition/WipeManager.h"
 
 namespace Torv::App::InGame::View {
@@ -74,9 +81,9 @@ std::int64_t EndStageController::RankingScore(const BigInteger& totalMoney) {
 
 std::string EndStageController::TokenLines(const StageEndArgs& args) {
     std::string lines;
-    for (const auto& [pattern, count] : {std::pair{"#Token3# x [${}]", args.ShopMoneyCount},
-                                         std::pair{"#Token1# x [${}]", args.RelotteryTokenCount},
-                                         std::pair{"#Token2# x [${}]", args.ReplaceTokenCount}})
+    for (const auto& [pattern, count] :
+         {std::pair{"#Token3# x [${}]", args.ShopMoneyCount}, std::pair{"#Token1# x [${}]", args.RelotteryTokenCount},
+          std::pair{"#Token2# x [${}]", args.ReplaceTokenCount}})
         if (count >= 1)
             lines += fmt::format(fmt::runtime(pattern), count);
     return lines;
@@ -94,8 +101,10 @@ Task<> EndStageController::EndLevelTask(StageEndArgs args) {
     co_await m_views.characterManager.StageEndTask();
     co_await m_views.tileManager.StageEndTaks();
     co_await m_views.moneyView.StageEndTask();
+    co_await m_views.timerView.StageEndTask();
 
     auto& play = Play();
+    auto& messages = m_views.messageWindow;
     auto* userData = UserData::Instance();
     const int stageCount = LevelStageCount();
     const int stage = play.StageLevel;
@@ -111,10 +120,15 @@ Task<> EndStageController::EndLevelTask(StageEndArgs args) {
             userData->SaveUserData();
             co_await UploadRankingTask();
         }
+        co_await messages.ShowInOutTask(TextUtility::ConvertTagText(TextTable::GetUIText("GameOverText")),
+                                        TextTable::GetUIText("ConfirmButton"), false, true);
         co_await GameEndTask(stage > k_successfulStageCount, isBestScore);
         co_return;
     }
 
+    co_await messages.ShowTask(FormatText(TextUtility::ConvertTagText(TextTable::GetUIText("StageClearText")),
+                                          Core::ToCustomString(args.TargetAmount, 2)),
+                               TextTable::GetUIText("StageClearButton"), true, true);
     {
         CoinReservation payment = m_views.moneyView.Reserve();
         PlayPayment();
@@ -123,6 +137,7 @@ Task<> EndStageController::EndLevelTask(StageEndArgs args) {
     }
 
     if (play.IsEndEndlessMode) {
+        co_await messages.HideTask(true);
         DropSnapshot();
         // A challenge run keeps its best however it ends.
         const bool isBestScore =
@@ -147,12 +162,30 @@ Task<> EndStageController::EndLevelTask(StageEndArgs args) {
         if (!play.PlayRecordData.isClearRegistered)
             co_await UploadRankingTask();
         play.PlayRecordData.isClearRegistered = true;
+
+        co_await messages.HideTask(true);
+        const int answer = co_await messages.ShowInOutTask(
+            TextUtility::ConvertTagText(TextTable::GetUIText("GameClearText_Normal")),
+            TextTable::GetUIText("InfiniteMode"), TextTable::GetUIText("GameEndButtonText"), false, true);
+        if (answer == 1) {
+            DropSnapshot();
+            co_await GameEndTask(true, false);
+            co_return;
+        }
     }
+
+    co_await messages.ChengeMessageTask(
+        TextUtility::ConvertTagText(FormatText(TextTable::GetUIText("StageRewordText"), TokenLines(args))),
+        TextTable::GetUIText("ConfirmButton"));
+    co_await messages.HideTask(true);
 
     auto& effects = m_views.rewordEffectManager;
     co_await WhenAll(effects.GetRewordEffectTask_Spot(args.RelotteryTokenCount, TrailEffectType::Token1, 0.8f),
                      effects.GetRewordEffectTask_Spot(args.ReplaceTokenCount, TrailEffectType::Token2, 0.8f),
                      effects.GetRewordEffectTask_Spot(args.ShopMoneyCount, TrailEffectType::Token3, 0.8f));
+    m_views.tokenView.AddCount(TokenType::ShopMoney, args.ShopMoneyCount);
+    m_views.tokenView.AddCount(TokenType::FacilityRelottery, args.RelotteryTokenCount);
+    m_views.tokenView.AddCount(TokenType::FacilityReplace, args.ReplaceTokenCount);
 
     co_await WaitShopTask(args.ShopData);
     m_views.tileManager.SetCollider(true);
@@ -160,8 +193,7 @@ Task<> EndStageController::EndLevelTask(StageEndArgs args) {
 }
 
 Task<> EndStageController::GameEndTask(bool isClear, bool isBestScore) {
-    (void)isBestScore;
-    const bool retry = false;
+    const bool retry = co_await m_views.gameResultView.ShowTask(isBestScore);
     const std::string nextScene = retry ? "InGame_Mobile" : "Title_Mobile";
     m_views.tileManager.ClearTileCursor(0);
     m_views.tileManager.ClearAbilityRengeArea();
@@ -181,7 +213,8 @@ Task<> EndStageController::UploadRankingTask() {
     if (!level || level->Type != Settings::GameLevelType::Normal)
         co_return;
     std::string identifier;
-    if (const auto town = Core::ParseEnum<Settings::TownType>(play.TownID); town && *town != Settings::TownType::MaxCount)
+    if (const auto town = Core::ParseEnum<Settings::TownType>(play.TownID);
+        town && *town != Settings::TownType::MaxCount)
         identifier = Leaderboards::All[static_cast<std::size_t>(*town)];
     if (auto* leaderboards = MobileLeaderboardManager::Instance())
         leaderboards->UpdateScore(RankingScore(play.PlayRecordData.totalMoney), identifier);
@@ -208,6 +241,7 @@ Task<> EndStageController::WaitShopTask(std::shared_ptr<ShopData> shopData) {
 }
 
 Task<> EndStageController::UseShopMoneyTokenTask(int count) {
+    m_views.tokenView.AddCount(TokenType::ShopMoney, count);
     co_await m_views.rewordEffectManager.GetRewordEffectTask_Spot(count, TrailEffectType::Token3, 1.0f);
 }
 
@@ -228,25 +262,26 @@ Task<> EndStageController::BuyItemResultTask(std::optional<BuyItemArgs> args) {
 Task<> EndStageController::BuyTokenResultTask(std::optional<BuyTokenArgs> args) {
     if (!args)
         co_return;
-    PaymentStep(args->UseTokenCount, [index = args->ShopIndex, price = args->NewPrice](ShopView& shop) {
-        shop.BuyToken(index, price);
-    });
+    PaymentStep(args->UseTokenCount,
+                [index = args->ShopIndex, price = args->NewPrice](ShopView& shop) { shop.BuyToken(index, price); });
     co_await m_views.rewordEffectManager.GetRewordEffectTask_Spot(args->TokenData.Count,
                                                                   TokenTrail(args->TokenData.Type), 1.0f);
+    m_views.tokenView.AddCount(args->TokenData.Type, args->TokenData.Count);
 }
 
 Task<> EndStageController::BuySpecialResultTask(std::optional<BuySpecialArgs> args) {
     if (!args)
         co_return;
-    PaymentStep(args->UseTokenCount,
-                [index = args->ShopIndex](ShopView& shop) { shop.ShowSoldOutUI_Special(index); });
+    PaymentStep(args->UseTokenCount, [index = args->ShopIndex](ShopView& shop) { shop.ShowSoldOutUI_Special(index); });
     const auto& special = args->ExecuteSpecialData;
     auto& shop = m_views.shopView;
     switch (special.Type) {
     case Settings::SpecialType::BuyToken:
-        if (const auto& tokens = special.TokenCountData)
+        if (const auto& tokens = special.TokenCountData) {
             co_await m_views.rewordEffectManager.GetRewordEffectTask_Spot(tokens->Count, TokenTrail(tokens->Type),
                                                                           1.0f);
+            m_views.tokenView.AddCount(tokens->Type, tokens->Count);
+        }
         break;
     case Settings::SpecialType::BuyResource:
         if (const auto& resources = special.ResourceCountData) {
@@ -357,7 +392,8 @@ Task<> EndStageController::SetFacilityTask(ChoiceFacilityData facilityData, Vec2
     const auto& tiles = facilityData.PlaceableTileIndex;
     const auto found = std::ranges::find(tiles, selectTile);
     const auto index = static_cast<std::size_t>(found - tiles.begin());
-    const int level = index < facilityData.PlacedFacilityStatus.size() ? facilityData.PlacedFacilityStatus[index].Level : 1;
+    const int level =
+        index < facilityData.PlacedFacilityStatus.size() ? facilityData.PlacedFacilityStatus[index].Level : 1;
     if (TileView* tile = m_views.tileManager.GetTile(selectTile))
         co_await tile->SetFacilityTask(facilityData.ID, level, level > 1);
     m_addFacilitySubject.OnNext(AddFacilityArgs{facilityData.ID, selectTile});

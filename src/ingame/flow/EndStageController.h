@@ -12,7 +12,9 @@ namespace Torv::App::InGame::View {
 using namespace Torv::App::InGame::Data;
 
 class CharacterViewManager;
+class GameResultView;
 class GroundTileSelectView;
+class MessageWindow;
 class MoneyView;
 class ReplaceTileSelectView;
 class ResourceView;
@@ -22,6 +24,8 @@ class SpecialFacilitySelectView;
 class TileInfoPanelView;
 class TileSelectView;
 class TileViewManager;
+class TimerView;
+class TokenView;
 
 /// Turns the model's stage end into what the player sees, and decides between two stages: the clear or game-over
 /// message, the payment of the target, the stage's tokens, the shop, and then either the next stage or the end of
@@ -35,7 +39,10 @@ public:
         TileViewManager& tileManager;
         MoneyView& moneyView;
         CharacterViewManager& characterManager;
+        MessageWindow& messageWindow;
+        TimerView& timerView;
         ItemViewManager& itemViewManager;
+        TokenView& tokenView;
         ResourceView& resourceView;
         RewordEffectManager& rewordEffectManager;
         ShopView& shopView;
@@ -44,6 +51,7 @@ public:
         TileSelectView& tileSelectView;
         ReplaceTileSelectView& replaceTileSelectView;
         GroundTileSelectView& groundTileSelectView;
+        GameResultView& gameResultView;
     };
 
     explicit EndStageController(const Views& views);

@@ -10,15 +10,20 @@ using namespace Torv::App::InGame::Data;
 class CharacterCountView;
 class CharacterViewManager;
 class EndlessEndUI;
+class MessageWindow;
+class PlayModeButtonView;
 class RoundMoneyView;
+class StageInfoView;
 class TileBackGroundView;
 class TileViewManager;
+class TimerView;
 
 /// Opens every stage, the first included, before its clock runs: the stage's message, its new workers and towns,
 /// the timer, the stage counter and the game speed. The model stays paused until OnCompletedStartTask.
 class StartStageController : public Presenter::IStartStageController {
 public:
-    StartStageController(CharacterViewManager& characterManager, TileViewManager& tileManager,
+    StartStageController(CharacterViewManager& characterManager, TimerView& timerView, StageInfoView& stageInfoView,
+                         MessageWindow& messageWindow, TileViewManager& tileManager, PlayModeButtonView& playModeButton,
                          TileBackGroundView& tileBackGroundView, CharacterCountView& characterCountView,
                          EndlessEndUI& endlessEndUI, RoundMoneyView& roundMoneyView);
 
@@ -31,6 +36,10 @@ public:
 private:
     TileViewManager& m_tileManager;
     CharacterViewManager& m_characterManager;
+    TimerView& m_timerView;
+    StageInfoView& m_stageInfoView;
+    MessageWindow& m_messageWindow;
+    PlayModeButtonView& m_playModeButton;
     TileBackGroundView& m_tileBackGroundView;
     CharacterCountView& m_characterCountView;
     EndlessEndUI& m_endlessEndUI;
