@@ -2,6 +2,8 @@
 
 #include "core/run/PlayData.h"
 #include "core/save/UserData.h"
+#include "ingame/board/rewards/MoneyView.h"
+#include "ingame/board/rewards/RewordEffectManager.h"
 #include "ingame/flow/hud/HudViews.h"
 #include "ingame/flow/windows/WindowViews.h"
 #include "support/GameSession.h"
@@ -16,6 +18,10 @@ protected:
     HudFixture() {
         GetEngine().Scenes().AddScene("Hud", [this](Node& root) {
             Node& canvas = root.AddChild("Canvas").Stretch();
+            // The counters whose values the HUD watches and on which flights land.
+            Node& money = canvas.AddChild("Money").SetSize({300, 80});
+            money.Add<App::InGame::View::MoneyView>(money.Add<Label>());
+            canvas.AddChild("RewardFlights").Add<App::InGame::View::RewordEffectManager>();
             hud.emplace(App::InGame::View::BuildHudViews(canvas));
             windows.emplace(App::InGame::View::BuildWindowViews(canvas));
         });

@@ -1,6 +1,9 @@
 #include "HudFixture.h"
 
 #include "engine/platform/Engine.h"
+#include "ingame/InGameLayout.h"
+#include "ingame/board/rewards/MoneyView.h"
+#include "ingame/board/rewards/RewordEffectManager.h"
 #include "ingame/flow/hud/PlayModeButtonView.h"
 #include "ingame/flow/hud/StageInfoView.h"
 #include "ingame/flow/hud/TextHyperLinkInfo.h"
@@ -11,6 +14,7 @@ namespace Torv {
 namespace {
 
 using namespace App::InGame::Data;
+using App::InGame::SceneView;
 using App::InGame::View::TimerView;
 using HudTest = Testing::HudFixture;
 
@@ -73,21 +77,32 @@ TEST_F(HudTest, OverlappingIconRemovalsEachTakeTheirOwnIcon) {
 TEST_F(HudTest, TheTargetMarkFollowsTheMoneyUntilTheStageEnds) {
     TimerView& timer = hud->timer;
     Node& mark = *timer.GetParts().collectObject;
-    ReactiveProperty<BigInteger> money(BigInteger(600));
-    timer.WatchMoney(money, 500);
-    EXPECT_TRUE(timer.IsCollect()) << "money already at the target lights the mark at once";
+    auto& money = SceneView<App::InGame::View::MoneyView>();
+    money.SetMoney(600);
+    life.Spawn(timer.StageStartTask({.TargetAmount = 500, .TimeLimit = 60}));
+    Wait(1);
+    EXPECT_TRUE(timer.IsCollect()) << "money already at the target lights the mark during the start";
     EXPECT_TRUE(mark.IsActive());
-    money.SetValue(499);
+    money.SetMoney(-101);
     EXPECT_FALSE(timer.IsCollect());
     EXPECT_FALSE(mark.IsActive());
-    money.SetValue(500);
+    money.SetMoney(1);
     EXPECT_TRUE(mark.IsActive());
 
     life.Spawn(timer.StageEndTask());
     EXPECT_FALSE(timer.IsCollect());
     EXPECT_TRUE(mark.IsActive()) << "the mark keeps its state until the next start";
-    money.SetValue(10);
+    money.SetMoney(-500);
     EXPECT_TRUE(mark.IsActive()) << "the watch has ended";
+    life.Spawn(timer.StageStartTask({.TargetAmount = 500, .TimeLimit = 60}));
+    EXPECT_FALSE(mark.IsActive());
+}
+
+TEST_F(HudTest, TokenFlightsLandOnTheirCounters) {
+    auto& effects = SceneView<App::InGame::View::RewordEffectManager>();
+    using App::InGame::View::TrailEffectType;
+    EXPECT_EQ(effects.EndPosition(TrailEffectType::Token1), &hud->tokens.IconNode(TokenType::FacilityRelottery));
+    EXPECT_EQ(effects.EndPosition(TrailEffectType::Token3), &hud->tokens.IconNode(TokenType::ShopMoney));
 }
 
 TEST_F(HudTest, TheStageCounterCountsOverTheLevelsStagesOrInfinity) {

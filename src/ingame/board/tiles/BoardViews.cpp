@@ -1,5 +1,8 @@
 #include "ingame/board/tiles/BoardViews.h"
 
+#include "ingame/panels/cards/FacilityStatusUI.h"
+#include "ingame/panels/cards/ItemStatusUI.h"
+
 #include "core/settings/TileSetting.h"
 #include "engine/scene/AssetCatalogue.h"
 #include "engine/scene/ParticleSystem.h"
@@ -95,6 +98,15 @@ ClipPlayer& AddSmoke(Node& cell) {
     return clip;
 }
 
+/// A card that fills its slot.
+void AddFacilityCard(const TilePicking::CardSlot& slot) {
+    AddFacilityStatusCard(*slot.node, "Card", slot.node->Size()).GetNode().Stretch();
+}
+
+void AddGroundCard(const TilePicking::CardSlot& slot) {
+    AddItemStatusCard(*slot.node, "Card", slot.node->Size()).GetNode().Stretch();
+}
+
 void BuildCell(Node& cell) {
     const float size = TileSetting::Instance()->TileSize;
     cell.SetSize({size, size}).SetHitArea(true);
@@ -149,15 +161,20 @@ void BuildBoard(Node& root) {
     cells.Add<TileViewManager>(TileViewManager::Parts{.clickableArea = &emptyArea});
 }
 
-/// Where the town of a slot stands: beyond the board's edge at which that slot's workers arrive.
-Vec2 TownPlace(int slot) {
+/// Where the town of a slot stands: beside the board's edge at which that slot's workers arrive, in the room that the
+/// columns and the strips leave.
+Rect TownArea(int slot) {
     const auto& starts = TileSetting::Instance()->StartCharacterPostionIndex;
     const Vec2Int start = slot < std::ssize(starts) ? starts[slot] : Vec2Int{2, 5};
-    const Vec2 cell = TileViewManager::CellPosition(start, *TileSetting::Instance());
-    const Vec2 centre = k_board.Center();
-    const Vec2 away{cell.x - centre.x, cell.y - centre.y};
-    const float length = std::max(1.0f, std::hypot(away.x, away.y));
-    return cell + Vec2{away.x / length * 40, away.y / length * 40};
+    const Rect board = k_board;
+    const float gapLeft = board.x - (k_ranking.x + k_ranking.width);
+    if (start.y >= TileSetting::Instance()->TileHeight)
+        return {-130, -540, 260, board.y + 20 + 540};
+    if (start.x < 0)
+        return {board.x - gapLeft - 10, -160, gapLeft + 10, 200};
+    if (start.x >= TileSetting::Instance()->TileWidth)
+        return {board.x + board.width, -160, gapLeft + 10, 200};
+    return {-110, board.y + board.height - 20, 220, 120};
 }
 
 void BuildTowns(Node& root) {
@@ -167,13 +184,13 @@ void BuildTowns(Node& root) {
     std::vector<Node*> cities;
     const int slots = std::max<int>(4, std::ssize(TileSetting::Instance()->StartCharacterPostionIndex));
     for (int slot = 0; slot < slots; ++slot) {
-        Node& city = towns.AddChild(fmt::format("Town{}", slot + 1)).SetSize({260, 200});
-        city.SetAnchoredPosition(TownPlace(slot));
+        Node& city = PlaceIn(towns.AddChild(fmt::format("Town{}", slot + 1)), TownArea(slot));
         city.Add<Image>(BoardSprite("Town")).preserveAspect = true;
         city.SetActive(false);
         cities.push_back(&city);
 
-        Node& dust = towns.AddChild(fmt::format("TownDust{}", slot + 1)).SetSize({220, 220});
+        const float side = std::max(city.Size().x, city.Size().y);
+        Node& dust = towns.AddChild(fmt::format("TownDust{}", slot + 1)).SetSize({side, side});
         dust.SetOpacity(0);
         dust.Add<Image>(BoardSprite("Smoke"));
         auto& clip = dust.Add<ClipPlayer>();
@@ -208,7 +225,6 @@ void BuildRoundMoney(Node& root) {
     number.GetNode().Place({0, 0.5f}, {214, 0}, {area.Size().x - 214 - 18, 44});
     number.SetAlign(TextAlign::Right);
     auto& custom = number.GetNode().Add<CustomNumberTextUI>(number);
-    custom.SetPrefix("+");
     area.Add<RoundMoneyView>(number, custom);
 }
 
@@ -216,11 +232,13 @@ void BuildInfoPanel(Node& root) {
     Node& panel = root.AddChild("TileInfoPanel").Stretch();
     panel.SetReceivesPointer(true);
     auto facility =
-        TilePicking::AddCardSlot(panel, "FacilityCard", TilePicking::Column::Right, TilePicking::CardPlace::Top);
+        TilePicking::AddCardSlot(panel, "FacilityCard", TilePicking::Column::Right, TilePicking::CardPlace::Whole);
     auto ground =
-        TilePicking::AddCardSlot(panel, "GroundCard", TilePicking::Column::Right, TilePicking::CardPlace::Bottom);
+        TilePicking::AddCardSlot(panel, "GroundCard", TilePicking::Column::Left, TilePicking::CardPlace::Bottom);
     for (const auto& slot : {facility, ground})
         slot.node->SetSortOrder(k_tileInfoLayer);
+    AddFacilityCard(facility);
+    AddGroundCard(ground);
 
     // The check mark sits on the facility card's top edge, so it slides with the card.
     Node& check = facility.node->AddChild("EnhanceCheck").Place({1, 1}, {-12, 44}, {200, 88});
@@ -255,15 +273,21 @@ void BuildTileSelect(Node& root) {
     auto& cancel = TilePicking::AddPickerButton(overlay, "Cancel", Theme::UIText("BoardCancelButton"));
     cancel.m_clickSEKey = SEKey::BackButton;
     cancel.m_useClickSE = false;
-    picker.Add<TileSelectView>(TileSelectView::Parts{
-        .overlay = overlay,
-        .cancelButton = &cancel,
-        .focusFacility =
-            TilePicking::AddCardSlot(picker, "FocusFacility", TilePicking::Column::Right, TilePicking::CardPlace::Top),
-        .existGround =
-            TilePicking::AddCardSlot(picker, "ExistGround", TilePicking::Column::Right, TilePicking::CardPlace::Bottom),
-        .placedFacility = TilePicking::AddCardSlot(picker, "PlacedFacility", TilePicking::Column::Left,
-                                                   TilePicking::CardPlace::Whole)});
+    // The card being placed on the right; what stands on the focused tile on the left.
+    const auto focusFacility =
+        TilePicking::AddCardSlot(picker, "FocusFacility", TilePicking::Column::Left, TilePicking::CardPlace::Top);
+    const auto existGround =
+        TilePicking::AddCardSlot(picker, "ExistGround", TilePicking::Column::Left, TilePicking::CardPlace::Bottom);
+    const auto placedFacility =
+        TilePicking::AddCardSlot(picker, "PlacedFacility", TilePicking::Column::Right, TilePicking::CardPlace::Whole);
+    AddFacilityCard(focusFacility);
+    AddGroundCard(existGround);
+    AddFacilityCard(placedFacility);
+    picker.Add<TileSelectView>(TileSelectView::Parts{.overlay = overlay,
+                                                     .cancelButton = &cancel,
+                                                     .focusFacility = focusFacility,
+                                                     .existGround = existGround,
+                                                     .placedFacility = placedFacility});
 }
 
 } // namespace

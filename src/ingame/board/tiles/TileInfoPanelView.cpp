@@ -25,10 +25,8 @@ constexpr int k_previewLevel = 2;
 
 void TileInfoPanelView::Awake() {
     m_tileViewManager = SceneManager::Instance().Root().GetInChildren<TileViewManager>();
-#if TORV_HAS_STATUS_CARDS
     m_facilityStatusUI = m_parts.facility.node->GetInChildren<FacilityStatusUI>();
     m_groundInfoPanel = m_parts.ground.node->GetInChildren<ItemStatusUI>();
-#endif
 }
 
 void TileInfoPanelView::Start() {
@@ -60,12 +58,8 @@ void TileInfoPanelView::Start() {
 
 Task<> TileInfoPanelView::SetupDescriptionTask(int level, std::optional<Data::FacilityStatus> status) {
     m_shownLevel = level;
-#if TORV_HAS_STATUS_CARDS
     if (m_facilityStatusUI && m_facilityData)
         co_await m_facilityStatusUI->SetupDescription(m_facilityData, level, std::move(status), true, true);
-#else
-    (void)status;
-#endif
     co_return;
 }
 
@@ -102,13 +96,8 @@ Task<> TileInfoPanelView::ShowTileInfoPanelTask(ShowTileInfoPanelArgs args) {
     if (!tile.GroundID.empty()) {
         const std::string groundID = tile.GroundID;
         co_await m_parts.ground.ShowTask([this, groundID]() -> Task<> {
-#if TORV_HAS_STATUS_CARDS
             if (m_groundInfoPanel)
                 return m_groundInfoPanel->Setup(GroundSetting::Instance()->FindGroundData(groundID));
-#else
-            (void)this;
-            (void)groundID;
-#endif
             return {};
         });
     } else {
@@ -132,10 +121,8 @@ Task<> TileInfoPanelView::_SetupFacilityStatus(TileData tileData) {
     if (m_parts.enhanceCheck)
         m_parts.enhanceCheck->SetActive(m_facilityData && m_facilityStatus->Level < m_facilityData->MaxLevel);
     m_shownLevel = m_facilityStatus->Level;
-#if TORV_HAS_STATUS_CARDS
     if (m_facilityStatusUI && m_facilityData)
         co_await m_facilityStatusUI->Setup(m_facilityData, m_facilityStatus, true, true);
-#endif
 }
 
 void TileInfoPanelView::ClosePanel() {

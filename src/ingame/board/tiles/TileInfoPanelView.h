@@ -55,8 +55,8 @@ private:
 
     Parts m_parts;
     TileViewManager* m_tileViewManager = nullptr;
-    [[maybe_unused]] FacilityStatusUI* m_facilityStatusUI = nullptr;
-    [[maybe_unused]] ItemStatusUI* m_groundInfoPanel = nullptr;
+    FacilityStatusUI* m_facilityStatusUI = nullptr;
+    ItemStatusUI* m_groundInfoPanel = nullptr;
     bool m_isShow = false;
     bool m_isEnhance = false;
     const Settings::FacilitySetting::FacilityData* m_facilityData = nullptr;

@@ -11,12 +11,14 @@ constexpr float k_slideTime = 0.3f;
 
 Rect CardArea(Column column, CardPlace place) {
     Rect area = column == Column::Left ? Layout::k_leftCard : Layout::k_rightCard;
-    constexpr float groundHeight = 240;
-    if (place == CardPlace::Bottom)
-        area.height = groundHeight;
-    else if (place == CardPlace::Top) {
-        area.y += groundHeight + Theme::k_gap;
-        area.height -= groundHeight + Theme::k_gap;
+    constexpr float bottomHeight = 300;
+    if (place == CardPlace::Bottom) {
+        area.height = bottomHeight;
+    } else if (place == CardPlace::Top) {
+        // Up to the top of the development gauge, which a pick may cover; the counters above stay in view.
+        const float top = Layout::k_developmentLevel.y + Layout::k_developmentLevel.height;
+        area.y += bottomHeight + Theme::k_gap;
+        area.height = top - area.y;
     }
     return area;
 }

@@ -34,7 +34,8 @@ TorvButton& AddPickerButton(const PickerOverlay& overlay, std::string name, Live
 
 enum class Column { Left, Right };
 
-/// Where a card may stand in a column: a facility card alone fills it, or shares it with a ground card below.
+/// Where a card may stand in a column: alone, or a facility card over a ground card. A card on top reaches up over the
+/// development gauge, so use it in the left column only.
 enum class CardPlace { Whole, Top, Bottom };
 
 /// A card's place that slides in from beyond the screen's edge and back. Put the card inside `node`, stretched.

@@ -26,11 +26,9 @@ void TileSelectView::Awake() {
     auto& root = SceneManager::Instance().Root();
     _tileViewManager = root.GetInChildren<TileViewManager>();
     _tilePanelView = root.GetInChildren<TileInfoPanelView>();
-#if TORV_HAS_STATUS_CARDS
     _focusFacilityInfoPanel = CardIn<FacilityStatusUI>(m_parts.focusFacility);
     _existGroundInfoPanel = CardIn<ItemStatusUI>(m_parts.existGround);
     _placedFacilityInfoPanel = CardIn<FacilityStatusUI>(m_parts.placedFacility);
-#endif
 }
 
 std::vector<Vec2Int> TileSelectView::UpgradeTiles(const UpgradeFacilityArgs& args,
@@ -53,12 +51,8 @@ Task<> TileSelectView::SetupTask(UpgradeFacilityArgs args, std::shared_ptr<Choic
     for (const Vec2Int position : UpgradeTiles(args, *choiceFacility))
         if (TileView* tile = _tileViewManager->GetTile(position))
             tile->SetUpgradeParticle(true);
-#if TORV_HAS_STATUS_CARDS
     if (_placedFacilityInfoPanel && row)
         co_await _placedFacilityInfoPanel->Setup(row, std::nullopt, false, true);
-#else
-    (void)row;
-#endif
     if (m_parts.placedFacility.mover) {
         m_parts.placedFacility.mover->MoveUI();
         m_parts.placedFacility.node->SetActive(true);
@@ -111,11 +105,9 @@ Task<> TileSelectView::OnFocusTask(Vec2Int tile, UpgradeFacilityArgs args,
     const std::optional<Data::FacilityStatus> status =
         index < std::ssize(statuses) ? std::optional(statuses[index]) : std::nullopt;
     const int level = status ? status->Level : 1;
-#if TORV_HAS_STATUS_CARDS
     const auto* row = FacilitySetting::Instance()->FindFacilityData(choiceFacility->ID);
     if (_placedFacilityInfoPanel && row)
         co_await _placedFacilityInfoPanel->Setup(row, status, false, false);
-#endif
     _tileViewManager->ShowAbilityRengeArea(
         FacilityLevelSetting::Instance()->FindFacilityLevelData(choiceFacility->ID, level), tile);
 
@@ -124,14 +116,9 @@ Task<> TileSelectView::OnFocusTask(Vec2Int tile, UpgradeFacilityArgs args,
     if (tileData.Facility && m_parts.focusFacility.mover) {
         const auto facility = *tileData.Facility;
         co_await m_parts.focusFacility.ShowTask([this, facility]() -> Task<> {
-#if TORV_HAS_STATUS_CARDS
             if (const auto* existing = FacilitySetting::Instance()->FindFacilityData(facility.ID);
                 existing && _focusFacilityInfoPanel)
                 return _focusFacilityInfoPanel->Setup(existing, facility.Status, true, true);
-#else
-            (void)this;
-            (void)facility;
-#endif
             return {};
         });
     } else if (m_parts.focusFacility.mover) {
@@ -140,13 +127,8 @@ Task<> TileSelectView::OnFocusTask(Vec2Int tile, UpgradeFacilityArgs args,
     if (!tileData.GroundID.empty() && m_parts.existGround.mover) {
         const std::string groundID = tileData.GroundID;
         co_await m_parts.existGround.ShowTask([this, groundID]() -> Task<> {
-#if TORV_HAS_STATUS_CARDS
             if (_existGroundInfoPanel)
                 return _existGroundInfoPanel->Setup(GroundSetting::Instance()->FindGroundData(groundID));
-#else
-            (void)this;
-            (void)groundID;
-#endif
             return {};
         });
     } else if (m_parts.existGround.mover) {

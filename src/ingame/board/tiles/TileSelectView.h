@@ -45,9 +45,9 @@ private:
     Parts m_parts;
     TileViewManager* _tileViewManager = nullptr;
     TileInfoPanelView* _tilePanelView = nullptr;
-    [[maybe_unused]] FacilityStatusUI* _focusFacilityInfoPanel = nullptr;
-    [[maybe_unused]] ItemStatusUI* _existGroundInfoPanel = nullptr;
-    [[maybe_unused]] FacilityStatusUI* _placedFacilityInfoPanel = nullptr;
+    FacilityStatusUI* _focusFacilityInfoPanel = nullptr;
+    ItemStatusUI* _existGroundInfoPanel = nullptr;
+    FacilityStatusUI* _placedFacilityInfoPanel = nullptr;
 };
 
 } // namespace Torv::App::InGame::View

@@ -40,9 +40,7 @@ void TileViewManager::Awake() {
     m_resourceView = FindInScene<ResourceView>();
     m_rewordEffectManager = FindInScene<RewordEffectManager>();
     m_itemViewManager = FindInScene<ItemViewManager>();
-#if TORV_HAS_TOKEN_VIEW
     m_tokenView = FindInScene<TokenView>();
-#endif
     SetCollider(m_cameraCollider);
     Life().Spawn(UpdateTileObserverTask());
 }

@@ -139,12 +139,12 @@ private:
     std::vector<std::vector<TileView*>> m_tiles;
     std::vector<Stream<TileView*>> m_tileFocusObservableList;
     std::vector<Stream<TileView*>> m_tileSelectObservableList;
-    [[maybe_unused]] MoneyView* m_moneyView = nullptr;
+    MoneyView* m_moneyView = nullptr;
     RoundMoneyView* m_roundMoneyView = nullptr;
-    [[maybe_unused]] ResourceView* m_resourceView = nullptr;
-    [[maybe_unused]] TokenView* m_tokenView = nullptr;
-    [[maybe_unused]] RewordEffectManager* m_rewordEffectManager = nullptr;
-    [[maybe_unused]] ItemViewManager* m_itemViewManager = nullptr;
+    ResourceView* m_resourceView = nullptr;
+    TokenView* m_tokenView = nullptr;
+    RewordEffectManager* m_rewordEffectManager = nullptr;
+    ItemViewManager* m_itemViewManager = nullptr;
     std::vector<const TileView*> m_isUpdataTileList;
     std::deque<UpdateTileArgs> m_updateTileList;
     int m_lastCoinGrade = 0;

@@ -96,7 +96,7 @@ Task<> TileViewManager::UseFacilityAbilityTask(UseFacilityAbilityArgs args) {
         tile->SetUsingAbilityParticle(args.Value == 1);
     if (!tile->HasFacility())
         return {};
-    [[maybe_unused]] FacilityView* facility = tile->Facility();
+    FacilityView* facility = tile->Facility();
     switch (args.Type) {
     case UseFacilityAbilityType::Enhance:
         PlaySE(SEKey::PowerUpFacility, true);
@@ -159,9 +159,8 @@ Task<> TileViewManager::ShowCoinRewardTask(Handle<TileView> tile, BigInteger bas
     ReleaseTile(tile.Get());
 }
 
-Task<> TileViewManager::GetCoinTask(BigInteger baseReward, BigInteger reward, Data::RewardBuffData buffData,
-                                    [[maybe_unused]] Vec2 start, std::vector<Data::AbilityGeneratSourceData> sources,
-                                    bool) {
+Task<> TileViewManager::GetCoinTask(BigInteger baseReward, BigInteger reward, Data::RewardBuffData buffData, Vec2 start,
+                                    std::vector<Data::AbilityGeneratSourceData> sources, bool) {
     CoinReservation reservation = m_moneyView ? m_moneyView->Reserve() : CoinReservation();
     static constexpr SEKey k_sounds[] = {SEKey::GetCoin, SEKey::GetCoin2, SEKey::GetCoin3, SEKey::GetCoin4};
     static constexpr HapticPreset k_haptics[] = {HapticPreset::SoftImpact, HapticPreset::LightImpact,
@@ -208,7 +207,9 @@ void TileViewManager::PlayCoinParticle(TileView& tile, const BigInteger& reward,
                                                               ParticleKey::GetCoin2, ParticleKey::GetCoin3};
     if (const auto key = k_grades[CoinGrade(reward)])
         if (auto* particle = PlayParticle(*key, tile.GetNode()))
-            particle->GetNode().SetLocalPosition(particle->GetNode().LocalPosition() + Vec2{0, 45});
+            // Raised by 0.45 of a cell, over the facility's roof.
+            particle->GetNode().SetLocalPosition(particle->GetNode().LocalPosition() +
+                                                 Vec2{0, 0.45f * Settings::TileSetting::Instance()->TileSize});
     if (Node* facility = tile.FacilityNode(); isForce && facility)
         PlayParticle(ParticleKey::ForceWork, *facility);
     if (auto* coins = PlayParticle(ParticleKey::GetCoin, tile.GetNode())) {
@@ -262,13 +263,8 @@ Task<> TileViewManager::GetTokenTask(Vec2 start, int count, Data::TokenType type
         co_await m_rewordEffectManager->GetRewordEffectTask(
             start, BigInteger(count),
             static_cast<TrailEffectType>(static_cast<int>(TrailEffectType::Token1) + static_cast<int>(type)));
-#if TORV_HAS_TOKEN_VIEW
     if (m_tokenView)
         m_tokenView->AddCount(type, BigInteger(count));
-#else
-    (void)count;
-    (void)type;
-#endif
     co_return;
 }
 

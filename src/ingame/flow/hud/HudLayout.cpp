@@ -141,18 +141,18 @@ TokenView& BuildTokens(Node& root) {
     AddPanel(area, "Panel", {}, PanelStyle::Window).GetNode().Stretch();
     constexpr const char* icons[] = {"FacilityRelottery", "FacilityReplace", "ShopMoney"};
     std::array<CustomNumberTextUI*, TokenTypeCount> counters{};
+    std::array<Node*, TokenTypeCount> iconNodes{};
     const float cell = (Layout::k_tokens.width - 2 * k_gap) / TokenTypeCount;
     for (int i = 0; i < TokenTypeCount; ++i) {
         Node& slot = area.AddChild(icons[i]).Place({0, 0.5f}, {k_gap + i * cell, 0}, {cell, 72});
-        AddIcon(slot, "Icon", fmt::format("Sprite/Icon/{}.png", icons[i]), 56)
-            .GetNode()
-            .Place({0, 0.5f}, {4, 0}, {56, 56});
+        iconNodes[i] = &AddIcon(slot, "Icon", fmt::format("Sprite/Icon/{}.png", icons[i]), 56).GetNode();
+        iconNodes[i]->Place({0, 0.5f}, {4, 0}, {56, 56});
         auto& count = AddNumber(slot, "Count", {cell - 68, 56}, TextStyle::Heading);
         count.numberText().SetAlign(TextAlign::Left);
         count.GetNode().Place({0, 0.5f}, {64, 0}, {cell - 68, 56});
         counters[i] = &count;
     }
-    return area.Add<TokenView>(counters);
+    return area.Add<TokenView>(counters, iconNodes);
 }
 
 /// Pause for a speed of 0, else as many arrows as the speed's rank among the faster ones, and its factor.

@@ -46,10 +46,6 @@ public:
     Task<> CollectTargetAmountTask();
     Task<> BelowTargetAmountTask();
 
-    /// Watches the displayed money against the target until the stage ends. `StageStartTask` calls it with the
-    /// scene's money counter.
-    void WatchMoney(Stream<BigInteger> displayValue, BigInteger targetAmount);
-
     const Parts& GetParts() const { return m_parts; }
     /// The icons still on the bar, earliest first.
     std::vector<Node*> IconObjects() const;
@@ -59,6 +55,9 @@ protected:
     void Awake() override;
 
 private:
+    /// Lights and clears the mark as the displayed money crosses the target, until the stage ends.
+    void WatchMoney(Stream<BigInteger> displayValue, BigInteger targetAmount);
+
     Parts m_parts;
     MoneyView* m_moneyView = nullptr;
     BackGroundView* m_backGroundView = nullptr;

@@ -3,8 +3,19 @@
 #include "core/common/EnumNames.h"
 #include "core/run/PlayData.h"
 #include "core/save/UserData.h"
+#include "engine/scene/SceneManager.h"
+#include "ingame/board/rewards/RewordEffectManager.h"
 
 namespace Torv::App::InGame::View {
+
+void TokenView::Awake() {
+    auto* effects = SceneManager::Instance().Root().GetInChildren<RewordEffectManager>();
+    if (!effects)
+        return;
+    for (int i = 0; i < TokenTypeCount; ++i)
+        effects->SetEndPosition(static_cast<TrailEffectType>(static_cast<int>(TrailEffectType::Token1) + i),
+                                *m_icons[i]);
+}
 
 void TokenView::Setup() {
     const auto& interruption = UserData::Instance()->InterruptionData;
@@ -28,6 +39,14 @@ const BigInteger& TokenView::Count(TokenType type) const {
 
 Node& TokenView::CounterNode(TokenType type) const {
     return m_resourceCountTexts.at(Core::ToIndex(type))->GetNode();
+}
+
+} // namespace Torv::App::InGame::View
+
+namespace Torv::App::InGame::View {
+
+Node& TokenView::IconNode(TokenType type) const {
+    return *m_icons.at(Core::ToIndex(type));
 }
 
 } // namespace Torv::App::InGame::View

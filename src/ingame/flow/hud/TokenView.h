@@ -12,9 +12,10 @@ using namespace Torv::App::InGame::Data;
 /// model.
 class TokenView : public Component {
 public:
-    /// By `TokenType`.
-    explicit TokenView(std::array<CustomNumberTextUI*, TokenTypeCount> resourceCountTexts)
-        : m_resourceCountTexts(resourceCountTexts) {}
+    /// Both by `TokenType`. Flying tokens land on the icons.
+    TokenView(std::array<CustomNumberTextUI*, TokenTypeCount> resourceCountTexts,
+              std::array<Node*, TokenTypeCount> icons)
+        : m_resourceCountTexts(resourceCountTexts), m_icons(icons) {}
 
     /// On a continued run, the counts of the suspend snapshot.
     void Setup();
@@ -22,11 +23,17 @@ public:
     void AddCount(TokenType type, const BigInteger& count);
 
     const BigInteger& Count(TokenType type) const;
-    /// Where a flying token lands.
     Node& CounterNode(TokenType type) const;
+    /// Where a flying token lands.
+    Node& IconNode(TokenType type) const;
+
+protected:
+    /// Points the scene's token flights at the icons.
+    void Awake() override;
 
 private:
     std::array<CustomNumberTextUI*, TokenTypeCount> m_resourceCountTexts;
+    std::array<Node*, TokenTypeCount> m_icons;
     std::array<BigInteger, TokenTypeCount> m_counts{};
 };
 

@@ -10,37 +10,50 @@ namespace {
 using namespace Theme;
 using UI::Common::LightedGaugeUI;
 
-constexpr float k_pad = 24;
-constexpr float k_bandHeight = 76;
-constexpr float k_pictureSide = 168;
+constexpr float k_pad = 16;
 constexpr Color k_lampOff = Color::FromRgb(0xE3D3B3);
+constexpr Color k_lampMax = Color::FromRgb(0xFF8A3D);
+constexpr Vec2 k_buffSize{128, 48};
+
+/// The measures of a card: a tall card has a larger picture and stacks its values.
+struct CardMetrics {
+    float band;
+    float picture;
+    bool isTall;
+
+    explicit CardMetrics(Vec2 size)
+        : band(size.y >= 560 ? 76 : 60), picture(size.y >= 560 ? 168 : 104), isTall(size.y >= 560) {}
+};
 
 /// Four stars that light up to a rarity.
-LightedGaugeUI& AddRarityLamps(Node& parent, float width) {
-    Node& row = AddRow(parent, "Rarity", 4, Vec2{width, 40}).GetNode();
+LightedGaugeUI& AddRarityLamps(Node& parent, Vec2 size) {
+    Node& row = AddRow(parent, "Rarity", 2, size).GetNode();
+    row.Get<RowLayout>()->alignment = {0, 0.5f};
     std::vector<ClipPlayer*> lamps;
     for (int i = 0; i < LightedGaugeUI::k_levelMax; ++i) {
-        Image& star = AddIcon(row, fmt::format("Lamp{}", i), "Sprite/Panels/Star.png", 36);
+        Image& star = AddIcon(row, fmt::format("Lamp{}", i), "Sprite/Panels/Star.png", size.y);
+        star.SetColor(k_lampOff);
         auto& clips = star.GetNode().Add<ClipPlayer>();
         clips.AddState(LightedGaugeUI::k_off, 0, [&star](float) { star.SetColor(k_lampOff); });
         clips.AddState(LightedGaugeUI::k_on, 0, [&star](float) { star.SetColor(k_gold); });
-        clips.AddState(LightedGaugeUI::k_max, 0, [&star](float) { star.SetColor(Color::FromRgb(0xFF8A3D)); });
+        clips.AddState(LightedGaugeUI::k_max, 0, [&star](float) { star.SetColor(k_lampMax); });
         lamps.push_back(&clips);
     }
     return row.Add<LightedGaugeUI>(std::move(lamps));
 }
 
-/// A value with its icon and, beside it, the difference that abilities make.
-Label& AddWorkValue(Node& parent, const std::string& name, const std::string& icon, Label*& difference) {
-    Node& row = parent.AddChild(name).SetSize({220, 44});
-    AddIcon(row, "Icon", icon, 40).GetNode().Place({0, 0.5f}, {0, 0}, {40, 40});
-    Label& value = AddLabel(row, "Value", "", {84, 44});
+/// A value with its icon and, after it, the difference that abilities make, in a pill of its own.
+Label& AddWorkValue(Node& parent, const std::string& name, const std::string& icon, float width, Label*& difference) {
+    Node& row = parent.AddChild(name).SetSize({width, 44});
+    AddIcon(row, "Icon", icon, 38).GetNode().Place({0, 0.5f}, {0, 0}, {38, 38});
+    const float valueWidth = width - 38 - 6 - 84;
+    Label& value = AddLabel(row, "Value", "", {valueWidth, 44});
     value.SetAlign(TextAlign::Left);
-    value.GetNode().Place({0, 0.5f}, {48, 0}, {84, 44});
-    Node& box = AddPanel(row, "Difference", {88, 40}, PanelStyle::Pill).GetNode();
+    value.GetNode().Place({0, 0.5f}, {44, 0}, {valueWidth, 44});
+    Node& box = AddPanel(row, "Difference", {84, 38}, PanelStyle::Pill).GetNode();
     box.Get<Image>()->SetColor(k_cream);
-    box.Place({1, 0.5f}, {0, 0}, {88, 40});
-    difference = &AddLabel(box, "Value", "", {80, 36}, TextStyle::Small);
+    box.Place({1, 0.5f}, {0, 0}, {84, 38});
+    difference = &AddLabel(box, "Value", "", {76, 34}, TextStyle::Small);
     difference->backdrop = k_cream;
     box.SetActive(false);
     return value;
@@ -51,79 +64,102 @@ void RegisterBuffRow() {
     if (assets.HasTemplate(k_facilityBuffUIAddress))
         return;
     assets.AddTemplate(k_facilityBuffUIAddress, [](Node& node) {
-        node.SetSize({124, 48});
-        Image& background = AddPanel(node, "Background", {124, 48}, PanelStyle::Pill);
+        node.SetSize(k_buffSize);
+        Image& background = AddPanel(node, "Background", k_buffSize, PanelStyle::Pill);
         background.SetColor(k_cream);
         background.GetNode().Stretch();
-        Image& icon = AddIcon(node, "Icon", "", 40);
-        icon.GetNode().Place({0, 0.5f}, {4, 0}, {40, 40});
-        Label& text = AddLabel(node, "Value", "", {76, 44}, TextStyle::Small);
+        Image& icon = AddIcon(node, "Icon", "", 38);
+        icon.GetNode().Place({0, 0.5f}, {6, 0}, {38, 38});
+        Label& text = AddLabel(node, "Value", "", {76, 42}, TextStyle::Small);
         text.backdrop = k_cream;
-        text.GetNode().Place({1, 0.5f}, {-4, 0}, {76, 44});
+        text.GetNode().Place({1, 0.5f}, {-6, 0}, {76, 42});
         node.Add<FacilityBuffUI>(icon, text);
     });
 }
 
-/// A card panel with a band in the rarity's colour across its top, and the title on the band.
-Node& AddCardFrame(Node& parent, std::string name, Vec2 size, Image*& band, Label*& title) {
+/// A card panel with a band across its top for the title, and the picture in a sunken frame below it.
+struct CardFrame {
+    Node* card;
+    Image* band;
+    Label* title;
+    Image* picture;
+};
+
+CardFrame AddCardFrame(Node& parent, std::string name, Vec2 size, const CardMetrics& metrics) {
     Node& card = AddPanel(parent, std::move(name), size, PanelStyle::Card).GetNode();
-    band = &AddPanel(card, "Band", {size.x - 12, k_bandHeight}, PanelStyle::Rounded);
-    band->GetNode().Place({0.5f, 1}, {0, -6}, {size.x - 12, k_bandHeight});
-    band->SetColor(k_tan);
-    title = &AddLabel(band->GetNode(), "Title", "", {size.x - 2 * k_pad, k_bandHeight - 8}, TextStyle::Heading);
-    title->backdrop = k_tan;
-    return card;
+    Image& band = AddPanel(card, "Band", {size.x - 12, metrics.band}, PanelStyle::Rounded);
+    band.GetNode().Place({0.5f, 1}, {0, -6}, {size.x - 12, metrics.band});
+    band.SetColor(k_tan);
+    Label& title = AddLabel(band.GetNode(), "Title", "", {size.x - 2 * k_pad - 12, metrics.band - 8},
+                            metrics.isTall ? TextStyle::Heading : TextStyle::Body);
+    title.backdrop = k_tan;
+    const float top = -metrics.band - 6 - k_gapSmall;
+    Node& back = AddPanel(card, "PictureBack", {metrics.picture, metrics.picture}, PanelStyle::Inset).GetNode();
+    back.Place({0, 1}, {k_pad, top}, {metrics.picture, metrics.picture});
+    Image& picture = AddIcon(back, "Picture", "", metrics.picture - 12);
+    return {&card, &band, &title, &picture};
+}
+
+/// A wrapped description that fills its sunken box.
+Label& AddDescription(Node& parent, Vec2 size) {
+    Node& back = AddPanel(parent, "DescriptionBack", size, PanelStyle::Inset).GetNode();
+    Label& description = AddLabel(back, "Description", "", size - Vec2{24, 16}, TextStyle::Paragraph);
+    description.format.size = k_textSmall + 2;
+    description.format.lineHeight = 1.3f;
+    description.GetNode().Stretch(12, 8, 12, 8);
+    return description;
 }
 
 } // namespace
 
 FacilityStatusUI& AddFacilityStatusCard(Node& parent, std::string name, Vec2 size) {
     RegisterBuffRow();
+    const CardMetrics metrics(size);
+    const CardFrame frame = AddCardFrame(parent, std::move(name), size, metrics);
+    Node& card = *frame.card;
     FacilityStatusUI::Parts parts;
-    Label* title = nullptr;
-    Node& card = AddCardFrame(parent, std::move(name), size, parts.rarityFrame, title);
-    parts.titleText = title;
+    parts.titleText = frame.title;
+    parts.image = frame.picture;
+    parts.rarityFrame = frame.band;
     const float inner = size.x - 2 * k_pad;
-    float top = -k_bandHeight - 16;
+    const float top = -metrics.band - 6 - k_gapSmall;
 
-    Node& picture = AddPanel(card, "PictureBack", {k_pictureSide, k_pictureSide}, PanelStyle::Inset).GetNode();
-    picture.Place({0, 1}, {k_pad, top}, {k_pictureSide, k_pictureSide});
-    parts.image = &AddIcon(picture, "Picture", "", k_pictureSide - 16);
-
-    Node& side = card.AddChild("Side").Place({1, 1}, {-k_pad, top}, {inner - k_pictureSide - k_gap, k_pictureSide});
-    const float sideWidth = side.Size().x;
-    parts.rarityGaugeUI = &AddRarityLamps(side, sideWidth);
-    parts.rarityGaugeUI->GetNode().Place({0, 1}, {0, 0}, {sideWidth, 40});
-    Node& levels = side.AddChild("DevelopmentLevel").Place({1, 1}, {0, 0}, {0, 40});
+    // Beside the picture: rarity and development level on top, the work values below.
+    const Vec2 sideSize{inner - metrics.picture - k_gap, metrics.picture};
+    Node& side = card.AddChild("Side").Place({1, 1}, {-k_pad, top}, sideSize);
+    parts.rarityGaugeUI = &AddRarityLamps(side, {sideSize.x - 84, 34});
+    parts.rarityGaugeUI->GetNode().Place({0, 1}, {0, 0}, {sideSize.x - 84, 34});
     for (int level = 1; level <= 5; ++level) {
-        Node& marker = AddPanel(levels, fmt::format("Level{}", level), {76, 40}, PanelStyle::Pill).GetNode();
-        marker.Get<Image>()->SetColor(Color::FromRgb(0xC2925C));
-        marker.Place({1, 0.5f}, {0, 0}, {76, 40});
-        AddIcon(marker, "Icon", "Sprite/Icon/Development.png", 32).GetNode().Place({0, 0.5f}, {4, 0}, {32, 32});
-        OnDark(AddLabel(marker, "Value", std::to_string(level), {36, 36}, TextStyle::Small))
+        Node& marker = AddPanel(side, fmt::format("Development{}", level), {80, 38}, PanelStyle::Pill).GetNode();
+        marker.Get<Image>()->SetColor(Color::FromRgb(0x8C5A2B));
+        marker.Place({1, 1}, {0, 0}, {80, 38});
+        AddIcon(marker, "Icon", "Sprite/Icon/Development.png", 30).GetNode().Place({0, 0.5f}, {6, 0}, {30, 30});
+        OnDark(AddLabel(marker, "Value", std::to_string(level), {38, 34}, TextStyle::Small))
             .GetNode()
-            .Place({1, 0.5f}, {-6, 0}, {36, 36});
+            .Place({1, 0.5f}, {-6, 0}, {38, 34});
         marker.SetActive(false);
         parts.developmentLevelUI.push_back(&marker);
     }
-    parts.statusRoot = &side.AddChild("Status").Place({0, 0}, {0, 0}, {sideWidth, 100});
-    parts.workRewardText = &AddWorkValue(*parts.statusRoot, "Reward", "Sprite/Icon/Coin.png", parts.addWorkRewardText);
-    parts.workRewardText->GetNode().Parent()->Place({0, 1}, {0, 0}, {sideWidth, 44});
-    parts.workTimeText = &AddWorkValue(*parts.statusRoot, "Time", "Sprite/Panels/Clock.png", parts.addWorkTimeText);
-    parts.workTimeText->GetNode().Parent()->Place({0, 0}, {0, 0}, {sideWidth, 44});
+    const bool stacked = metrics.isTall;
+    const float valueWidth = stacked ? sideSize.x : (sideSize.x - k_gapSmall) / 2;
+    Node& status = side.AddChild("Status").Place({0, 0}, {0, 0}, {sideSize.x, stacked ? 96 : 44});
+    parts.statusRoot = &status;
+    parts.workRewardText = &AddWorkValue(status, "Reward", "Sprite/Icon/Coin.png", valueWidth, parts.addWorkRewardText);
+    parts.workTimeText = &AddWorkValue(status, "Time", "Sprite/Panels/Clock.png", valueWidth, parts.addWorkTimeText);
+    parts.workRewardText->GetNode().Parent()->Place({0, 1}, {0, 0}, {valueWidth, 44});
+    parts.workTimeText->GetNode().Parent()->Place(stacked ? Vec2{0, 0} : Vec2{1, 1}, {0, 0}, {valueWidth, 44});
 
-    top -= k_pictureSide + k_gap;
-    const float buffHeight = 56;
-    const float descriptionHeight = size.y + top - k_pad - buffHeight - k_gapSmall;
-    Node& text = AddPanel(card, "DescriptionBack", {inner, descriptionHeight}, PanelStyle::Inset).GetNode();
-    text.Place({0.5f, 1}, {0, top}, {inner, descriptionHeight});
-    parts.descriptionText =
-        &AddLabel(text, "Description", "", {inner - 24, descriptionHeight - 20}, TextStyle::Paragraph);
-    parts.descriptionText->format.size = k_textSmall + 2;
-
-    GridLayout& buffs = AddGrid(card, "Buffs", {124, 48}, 3, k_gapSmall);
-    buffs.GetNode().Place({0.5f, 0}, {0, k_pad}, {inner, buffHeight});
+    // Below: the description, which takes the room the bonuses leave.
+    const float bodyTop = top - metrics.picture - k_gapSmall;
+    const Vec2 bodySize{inner, size.y + bodyTop - k_pad};
+    ColumnLayout& body = AddColumn(card, "Body", k_gapSmall, bodySize);
+    body.stretch = true;
+    body.GetNode().Place({0.5f, 1}, {0, bodyTop}, bodySize);
+    parts.descriptionText = &AddDescription(body.GetNode(), bodySize);
+    parts.descriptionText->GetNode().Parent()->Add<LayoutElement>(1);
+    GridLayout& buffs = AddGrid(body.GetNode(), "Buffs", k_buffSize, 0, k_gapSmall);
     buffs.alignment = {0, 0.5f};
+    buffs.GetNode().SetSize({inner, k_buffSize.y});
     parts.buffListRoot = &buffs.GetNode();
     parts.buffListRoot->SetActive(false);
     parts.buffUIAsset = k_facilityBuffUIAddress;
@@ -131,33 +167,30 @@ FacilityStatusUI& AddFacilityStatusCard(Node& parent, std::string name, Vec2 siz
 }
 
 ItemStatusUI& AddItemStatusCard(Node& parent, std::string name, Vec2 size) {
-    Image* band = nullptr;
-    Label* title = nullptr;
-    Node& card = AddCardFrame(parent, std::move(name), size, band, title);
-    band->SetColor(k_sand);
+    const CardMetrics metrics(size);
+    const CardFrame frame = AddCardFrame(parent, std::move(name), size, metrics);
+    Node& card = *frame.card;
+    frame.band->SetColor(k_sand);
+    frame.title->backdrop = k_sand;
     const float inner = size.x - 2 * k_pad;
-    const float top = -k_bandHeight - 16;
-    // A short card puts the text beside the picture, a tall one below it.
-    const bool isShort = size.y < 2 * k_pictureSide + k_bandHeight;
-    const float side = isShort ? std::min(k_pictureSide, size.y + top - k_pad) : k_pictureSide;
-    Node& picture = AddPanel(card, "PictureBack", {side, side}, PanelStyle::Inset).GetNode();
-    picture.Place({0, 1}, {k_pad, top}, {side, side});
-    Image& image = AddIcon(picture, "Picture", "", side - 16);
-    LightedGaugeUI& lamps = AddRarityLamps(card, isShort ? side : inner - side - k_gap);
-    if (isShort)
-        lamps.GetNode().SetScale(0.8f).Place({0, 0}, {k_pad, 6}, {side, 40});
-    else
-        lamps.GetNode().Place({1, 1}, {-k_pad, top}, {inner - side - k_gap, 40});
-    const Vec2 textSize =
-        isShort ? Vec2{inner - side - k_gap, size.y + top - k_pad} : Vec2{inner, size.y + top - side - k_gap - k_pad};
-    Node& back = AddPanel(card, "DescriptionBack", textSize, PanelStyle::Inset).GetNode();
-    if (isShort)
-        back.Place({1, 1}, {-k_pad, top}, textSize);
-    else
-        back.Place({0.5f, 1}, {0, top - side - k_gap}, textSize);
-    Label& description = AddLabel(back, "Description", "", textSize - Vec2{24, 20}, TextStyle::Paragraph);
-    description.format.size = k_textSmall + 2;
-    return card.Add<ItemStatusUI>(*title, description, &lamps, image);
+    const float top = -metrics.band - 6 - k_gapSmall;
+    // A tall card has its text below the picture, a short one beside it, with the lamps under the picture.
+    LightedGaugeUI* lamps = nullptr;
+    if (metrics.isTall) {
+        lamps = &AddRarityLamps(card, {inner - metrics.picture - k_gap, 40});
+        lamps->GetNode().Place({1, 1}, {-k_pad, top}, {inner - metrics.picture - k_gap, 40});
+        const float textTop = top - metrics.picture - k_gapSmall;
+        const Vec2 textSize{inner, size.y + textTop - k_pad};
+        Label& description = AddDescription(card, textSize);
+        description.GetNode().Parent()->Place({0.5f, 1}, {0, textTop}, textSize);
+        return card.Add<ItemStatusUI>(*frame.title, description, lamps, *frame.picture);
+    }
+    lamps = &AddRarityLamps(card, {metrics.picture, 24});
+    lamps->GetNode().Place({0, 1}, {k_pad, top - metrics.picture - 6}, {metrics.picture, 24});
+    const Vec2 textSize{inner - metrics.picture - k_gap, size.y + top - k_pad};
+    Label& description = AddDescription(card, textSize);
+    description.GetNode().Parent()->Place({1, 1}, {-k_pad, top}, textSize);
+    return card.Add<ItemStatusUI>(*frame.title, description, lamps, *frame.picture);
 }
 
 LevelItemUI& AddLevelItemRow(Node& parent, std::string name, float width) {

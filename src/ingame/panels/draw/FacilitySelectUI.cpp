@@ -6,6 +6,8 @@ namespace Torv::App::InGame::View {
 
 Task<> FacilitySelectUI::SetupTask(std::string facilityID, int index, bool isHold, bool isShowHold) {
     m_index = index;
+    // The resting place is read when the card wakes: before it is moved away.
+    GetNode().Wake();
     Node& body = *m_parts.rect;
     body.SetAnchoredPosition(body.AnchoredPosition() - Vec2{0, k_slideDistance});
     m_facilityData = FacilitySetting::Instance()->FindFacilityData(facilityID);

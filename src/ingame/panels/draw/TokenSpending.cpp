@@ -1,29 +1,50 @@
 #include "ingame/panels/draw/TokenSpending.h"
 
 #include "engine/scene/SceneManager.h"
-#include "ingame/board/rewards/RewordEffectManager.h"
+#include "ingame/panels/PanelNeighbours.h"
 
 namespace Torv::App::InGame::View {
 
+template <class T>
+static T* Find() {
+    return SceneManager::Instance().Root().GetInChildren<T>();
+}
+
 TokenView* FindTokenView() {
+#if TORV_PANELS_HAVE_HUD
+    return Find<TokenView>();
+#else
     return nullptr;
+#endif
 }
 
 RewordEffectManager* FindRewordEffectManager() {
-    return SceneManager::Instance().Root().GetInChildren<RewordEffectManager>();
+    return Find<RewordEffectManager>();
 }
 
 TileInfoPanelView* FindTileInfoPanelView() {
-    return nullptr;
+    return Find<TileInfoPanelView>();
 }
 
 Task<> SpendTokenTask(RewordEffectManager* effects, TokenView* tokens, Data::TokenType type) {
-    const auto trail = type == Data::TokenType::FacilityRelottery ? TrailEffectType::Token1 : TrailEffectType::Token2;
-    if (effects)
-        co_await effects->GetRewordEffectTask_Spot(BigInteger(-1), trail, 1);
+    const Handle<RewordEffectManager> effectHandle(effects);
+#if TORV_PANELS_HAVE_HUD
+    const Handle<TokenView> counters(tokens);
+#else
     (void)tokens;
+#endif
+    const auto trail = type == Data::TokenType::FacilityRelottery ? TrailEffectType::Token1 : TrailEffectType::Token2;
+    if (effectHandle)
+        co_await effectHandle->GetRewordEffectTask_Spot(BigInteger(-1), trail, 1);
+#if TORV_PANELS_HAVE_HUD
+    if (counters)
+        counters->AddCount(type, BigInteger(-1));
+#endif
 }
 
-void ClosePanel(TileInfoPanelView*) {}
+void ClosePanel(TileInfoPanelView* panel) {
+    if (panel)
+        panel->ClosePanel();
+}
 
 } // namespace Torv::App::InGame::View

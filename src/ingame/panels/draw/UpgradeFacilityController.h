@@ -15,10 +15,10 @@ class UpgradeFacilityController : public Presenter::IUpgradeFacilityViewControll
 public:
     UpgradeFacilityController(FacilitySelectView& facilitySelectView, TileSelectView& tileSelectView,
                               ReplaceTileSelectView& replaceTileSelectView, TileViewManager& tileViewManager,
-                              TimerView& timerView);
+                              TimerView* timerView);
     ~UpgradeFacilityController() override;
 
-    /// Finds its views in the loaded scene.
+    /// Finds its views in the loaded scene; a scene without a HUD timer only loses the timer's icon jump.
     static std::unique_ptr<UpgradeFacilityController> Create();
 
     Task<> UpgradeFacilityTask(Data::UpgradeFacilityArgs args) override;
@@ -42,12 +42,16 @@ protected:
     Task<> ReplaceResultTask(std::optional<Data::ReplaceFacilityArgs> result, Data::UpgradeFacilityArgs args);
     /// Places the chosen facility on its cell and publishes the answer.
     Task<> PlaceTask(TileSelectData data);
+    Task<> AnswerTask(Data::UpgradeFacilityArgs args);
+    Task<> TileAnswerTask(Data::UpgradeFacilityArgs args, int facilityIndex,
+                          std::shared_ptr<Data::ChoiceFacilityData> choice);
+    Task<> ReplaceAnswerTask(Data::UpgradeFacilityArgs args);
 
     FacilitySelectView& m_facilitySelectView;
     TileSelectView& m_tileSelectView;
     ReplaceTileSelectView& m_replaceTileSelectView;
     TileViewManager& m_tileViewManager;
-    TimerView& m_timerView;
+    TimerView* m_timerView;
     Subject<Data::SelectedUpgradeFacilityArgs> m_facilitySelectSubject;
     Subject<bool> m_onClickReLotteryFacilityButtonSubject;
     Subject<Data::ReplaceFacilityArgs> m_onReplaceFacilitySubject;

@@ -1,15 +1,73 @@
 #include "ingame/panels/pickers/GroundTileSelectView.h"
 
+#include "engine/scene/SceneManager.h"
+#include "ingame/board/tiles/TileInfoPanelView.h"
+#include "ingame/board/tiles/TileViewManager.h"
+
 namespace Torv::App::InGame::View {
 
-void GroundTileSelectView::Awake() {}
+using Settings::FacilitySetting;
+using Settings::GroundSetting;
 
-Task<Vec2Int> GroundTileSelectView::SelectTileAsync(Data::BuyGroundArgs args) {
-    co_return args.PlaceableTileIndex.empty() ? Vec2Int{-1, -1} : args.PlaceableTileIndex.front();
+void GroundTileSelectView::Awake() {
+    auto& root = SceneManager::Instance().Root();
+    m_tileViewManager = root.GetInChildren<TileViewManager>();
+    m_tilePanelView = root.GetInChildren<TileInfoPanelView>();
+    m_existFacilityInfoPanel = m_parts.existFacility.node->GetInChildren<FacilityStatusUI>();
+    m_existGroundInfoPanel = m_parts.existGround.node->GetInChildren<ItemStatusUI>();
+    m_placedGroundInfoPanel = m_parts.placedGround.node->GetInChildren<ItemStatusUI>();
 }
 
-Task<> GroundTileSelectView::OnFocusTask(Vec2Int, Data::Grid<Data::TileData>) {
-    return {};
+Task<Vec2Int> GroundTileSelectView::SelectTileAsync(Data::BuyGroundArgs args) {
+    if (args.PlaceableTileIndex.empty()) {
+        Log::Warning("{} を置けるマスがありません", args.ID);
+        co_return k_noTile;
+    }
+    if (m_tilePanelView)
+        m_tilePanelView->CloseEnhanceCheckBox();
+    SubscriptionBag choice;
+    const auto* ground = GroundSetting::Instance()->FindGroundData(args.ID);
+    ItemStatusUI* placed = m_placedGroundInfoPanel;
+    co_await m_parts.placedGround.ShowTask(
+        [placed, ground]() -> Task<> { return placed ? placed->Setup(ground) : Task<>(); });
+
+    const auto placeable = args.PlaceableTileIndex;
+    const auto isPlaceable = [placeable](Vec2Int tile) { return TilePicking::Contains(placeable, tile); };
+    const Data::Grid<Data::TileData> grid = args.CurrentTileDataList;
+    choice.Add(m_tileViewManager->OnFocusAnyTileAsObservable().Where(isPlaceable).Subscribe([this, grid](Vec2Int tile) {
+        Life().Spawn(OnFocusTask(tile, grid));
+    }));
+    m_parts.overlay.root->SetActive(true);
+    const Vec2Int result =
+        co_await TilePicking::FirstPickTask(m_tileViewManager->OnSelectAnyTileAsObservable().Where(isPlaceable), {});
+    m_tileViewManager->ClearTileCursor(0);
+    m_parts.existFacility.Hide();
+    m_parts.placedGround.Hide();
+    m_parts.existGround.Hide();
+    m_parts.overlay.root->SetActive(false);
+    co_return result;
+}
+
+Task<> GroundTileSelectView::OnFocusTask(Vec2Int tileIndex, Data::Grid<Data::TileData> currentTileData) {
+    const Data::TileData data = currentTileData.Contains(tileIndex) ? currentTileData.At(tileIndex) : Data::TileData{};
+    m_tileViewManager->UpdateTileCursor(tileIndex, 0);
+    if (data.Facility) {
+        const auto facility = *data.Facility;
+        const auto* row = FacilitySetting::Instance()->FindFacilityData(facility.ID);
+        FacilityStatusUI* card = m_existFacilityInfoPanel;
+        co_await m_parts.existFacility.ShowTask([card, row, facility]() -> Task<> {
+            return card ? card->Setup(row, facility.Status, true, true) : Task<>();
+        });
+    } else {
+        m_parts.existFacility.Hide();
+    }
+    if (data.GroundID.empty()) {
+        m_parts.existGround.Hide();
+        co_return;
+    }
+    const auto* ground = GroundSetting::Instance()->FindGroundData(data.GroundID);
+    ItemStatusUI* card = m_existGroundInfoPanel;
+    co_await m_parts.existGround.ShowTask([card, ground]() -> Task<> { return card ? card->Setup(ground) : Task<>(); });
 }
 
 } // namespace Torv::App::InGame::View

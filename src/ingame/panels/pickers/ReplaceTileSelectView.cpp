@@ -1,25 +1,168 @@
 #include "ingame/panels/pickers/ReplaceTileSelectView.h"
 
-namespace Torv::App::InGame::View {
+#include "core/text/TextTable.h"
+#include "engine/scene/SceneManager.h"
+#include "ingame/board/scenery/FacilityView.h"
+#include "ingame/board/tiles/TileInfoPanelView.h"
+#include "ingame/board/tiles/TileView.h"
+#include "ingame/board/tiles/TileViewManager.h"
 
-void ReplaceTileSelectView::Awake() {}
+namespace Torv::App::InGame::View {
+namespace {
+
+using Settings::FacilityLevelSetting;
+using Settings::FacilitySetting;
+using Settings::GroundSetting;
+
+Data::TileData EntryOf(const Data::Grid<Data::TileData>& grid, Vec2Int tile) {
+    return grid.Contains(tile) ? grid.At(tile) : Data::TileData{};
+}
+
+} // namespace
+
+void ReplaceTileSelectView::Awake() {
+    auto& root = SceneManager::Instance().Root();
+    m_tileViewManager = root.GetInChildren<TileViewManager>();
+    m_tilePanelView = root.GetInChildren<TileInfoPanelView>();
+    m_focusFacilityInfoPanel = m_parts.focusFacility.node->GetInChildren<FacilityStatusUI>();
+    m_existGroundInfoPanel = m_parts.existGround.node->GetInChildren<ItemStatusUI>();
+    m_destFacilityInfoPanel = m_parts.destFacility.node->GetInChildren<FacilityStatusUI>();
+    m_destGroundInfoPanel = m_parts.destGround.node->GetInChildren<ItemStatusUI>();
+}
+
+bool ReplaceTileSelectView::HoldsFacility(Vec2Int tile) const {
+    const TileView* cell = m_tileViewManager->GetTile(tile);
+    return cell && cell->HasFacility();
+}
+
+bool ReplaceTileSelectView::HoldsSomething(Vec2Int tile) const {
+    const TileView* cell = m_tileViewManager->GetTile(tile);
+    return cell && (cell->HasFacility() || cell->HasGround());
+}
 
 Task<std::optional<Data::ReplaceFacilityArgs>>
-ReplaceTileSelectView::ReplaceSelectTileAsync(Data::UpgradeFacilityArgs) {
-    co_return std::nullopt;
+ReplaceTileSelectView::ReplaceSelectTileAsync(Data::UpgradeFacilityArgs args) {
+    Data::ReplaceFacilityArgs answer;
+    if (m_tilePanelView)
+        m_tilePanelView->CloseEnhanceCheckBox();
+    m_parts.overlay.prompt->SetText(TextTable::GetUIText("ReplacementLocationText1"));
+    m_parts.overlay.root->SetActive(true);
+    m_tileViewManager->DontSelectTileMainController = true;
+    m_tileViewManager->SetCollider(true);
+    // However the choice ends, even when its owner does, the board is given back.
+    const ScopeGuard closing([view = Handle<ReplaceTileSelectView>(this)] {
+        if (view)
+            view->Close();
+    });
+    const Data::Grid<Data::TileData> grid = args.CurrentTileDataList;
+
+    const auto holdsSomething = [this](Vec2Int tile) { return HoldsSomething(tile); };
+    m_tileViewManager->OnFocusAnyTileAsObservable()
+        .Where(holdsSomething)
+        .Subscribe([this, grid](Vec2Int tile) { Life().Spawn(OnSrcFocusTask(tile, grid)); })
+        .AddTo(m_disposables);
+    answer.SrcIndex =
+        co_await TilePicking::FirstPickTask(m_tileViewManager->OnSelectAnyTileAsObservable().Where(holdsSomething),
+                                            {{m_parts.cancelButton->OnClick(), k_cancelIndex}});
+    if (answer.SrcIndex == k_cancelIndex)
+        co_return std::nullopt;
+    m_disposables.Clear();
+
+    const Vec2Int source = answer.SrcIndex;
+    const auto mergeTiles = m_tileViewManager->GetSameFacilityTiles(source).value_or(std::vector<TileView*>{});
+    std::vector<Handle<TileView>> merges(mergeTiles.begin(), mergeTiles.end());
+    for (const auto& tile : merges)
+        tile->SetUpgradeParticle(true);
+    TileView* sourceCell = m_tileViewManager->GetTile(source);
+    if (sourceCell && sourceCell->HasFacility()) {
+        m_parts.overlay.prompt->SetText(TextTable::GetUIText("ReplacementLocationText2"));
+        m_tileViewManager->OnFocusAnyTileAsObservable()
+            .Where([source](Vec2Int tile) { return tile != source; })
+            .Subscribe([this, grid](Vec2Int tile) { Life().Spawn(OnDestFocusTask(tile, grid)); })
+            .AddTo(m_disposables);
+        m_tileViewManager->UpdateTileCursor(source, 1);
+        const FacilityView* facility = sourceCell->Facility();
+        if (facility && facility->FacilityData && !facility->FacilityData->IsStable)
+            m_parts.removeFacilityButton->GetNode().SetActive(true);
+    }
+    if (sourceCell && sourceCell->HasGround())
+        m_parts.removeGroundButton->GetNode().SetActive(true);
+
+    answer.DestIndex = co_await TilePicking::FirstPickTask(
+        m_tileViewManager->OnSelectAnyTileAsObservable().Where(
+            [this, source](Vec2Int tile) { return tile != source && HoldsFacility(source); }),
+        {{m_parts.removeFacilityButton->OnClick(), k_removeFacilityIndex},
+         {m_parts.removeGroundButton->OnClick(), k_removeGroundIndex},
+         {m_parts.cancelButton->OnClick(), k_cancelIndex}});
+    m_tileViewManager->ClearTileCursor(1);
+    m_parts.removeFacilityButton->GetNode().SetActive(false);
+    m_parts.removeGroundButton->GetNode().SetActive(false);
+    for (const auto& tile : merges)
+        if (tile)
+            tile->SetUpgradeParticle(false);
+    if (answer.DestIndex == k_cancelIndex)
+        co_return std::nullopt;
+    co_return answer;
 }
 
 void ReplaceTileSelectView::Close() {
-    m_parts.rootUI->SetActive(false);
+    if (!m_parts.overlay.root->IsActive())
+        return;
+    m_tileViewManager->ClearTileCursor(0);
+    for (const auto* slot : {&m_parts.focusFacility, &m_parts.existGround, &m_parts.destFacility, &m_parts.destGround})
+        slot->Hide();
+    m_parts.removeFacilityButton->GetNode().SetActive(false);
+    m_parts.removeGroundButton->GetNode().SetActive(false);
+    m_parts.overlay.root->SetActive(false);
     m_disposables.Clear();
+    m_tileViewManager->SetCollider(false);
+    m_tileViewManager->DontSelectTileMainController = false;
 }
 
-Task<> ReplaceTileSelectView::OnSrcFocusTask(Vec2Int, Data::Grid<Data::TileData>) {
-    return {};
+void ReplaceTileSelectView::ShowGroundCard(const TilePicking::CardSlot& slot, ItemStatusUI* card,
+                                           const Data::TileData& data) {
+    if (data.GroundID.empty()) {
+        slot.Hide();
+        return;
+    }
+    const auto* ground = GroundSetting::Instance()->FindGroundData(data.GroundID);
+    Life().Spawn(slot.ShowTask([card, ground]() -> Task<> { return card ? card->Setup(ground) : Task<>(); }));
 }
 
-Task<> ReplaceTileSelectView::OnDestFocusTask(Vec2Int, Data::Grid<Data::TileData>) {
-    return {};
+Task<> ReplaceTileSelectView::OnSrcFocusTask(Vec2Int tile, Data::Grid<Data::TileData> grid) {
+    m_tileViewManager->UpdateTileCursor(tile, 0);
+    const Data::TileData data = EntryOf(grid, tile);
+    if (data.Facility) {
+        const auto facility = *data.Facility;
+        const auto* row = FacilitySetting::Instance()->FindFacilityData(facility.ID);
+        FacilityStatusUI* card = m_focusFacilityInfoPanel;
+        co_await m_parts.focusFacility.ShowTask([card, row, facility]() -> Task<> {
+            return card ? card->Setup(row, facility.Status, true, true) : Task<>();
+        });
+        m_srcFacilityLevelData =
+            FacilityLevelSetting::Instance()->FindFacilityLevelData(facility.ID, facility.Status.Level);
+        m_tileViewManager->ShowAbilityRengeArea(m_srcFacilityLevelData, tile);
+    } else {
+        m_parts.focusFacility.Hide();
+    }
+    ShowGroundCard(m_parts.existGround, m_existGroundInfoPanel, data);
+}
+
+Task<> ReplaceTileSelectView::OnDestFocusTask(Vec2Int tile, Data::Grid<Data::TileData> grid) {
+    m_tileViewManager->UpdateTileCursor(tile, 0);
+    m_tileViewManager->ShowAbilityRengeArea(m_srcFacilityLevelData, tile);
+    const Data::TileData data = EntryOf(grid, tile);
+    if (data.Facility) {
+        const auto facility = *data.Facility;
+        const auto* row = FacilitySetting::Instance()->FindFacilityData(facility.ID);
+        FacilityStatusUI* card = m_destFacilityInfoPanel;
+        co_await m_parts.destFacility.ShowTask([card, row, facility]() -> Task<> {
+            return card ? card->Setup(row, facility.Status, false, true) : Task<>();
+        });
+    } else {
+        m_parts.destFacility.Hide();
+    }
+    ShowGroundCard(m_parts.destGround, m_destGroundInfoPanel, data);
 }
 
 } // namespace Torv::App::InGame::View

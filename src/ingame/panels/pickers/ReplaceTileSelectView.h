@@ -1,11 +1,10 @@
 #pragma once
 
 #include "core/settings/FacilityLevelSetting.h"
+#include "ingame/board/tiles/TilePicking.h"
 #include "ingame/panels/cards/FacilityStatusUI.h"
 #include "ingame/panels/cards/ItemStatusUI.h"
 #include "model/events/DrawEvents.h"
-#include "ui/widgets/TorvButton.h"
-#include "ui/widgets/UIMoveController.h"
 
 namespace Torv::App::InGame::View {
 
@@ -22,30 +21,23 @@ public:
     static constexpr Vec2Int k_cancelIndex{-3, -3};
 
     struct Parts {
-        Node* rootUI = nullptr;
+        TilePicking::PickerOverlay overlay;
         TorvButton* removeFacilityButton = nullptr;
         TorvButton* removeGroundButton = nullptr;
         TorvButton* cancelButton = nullptr;
-        Label* replacementLocationText = nullptr;
-        FacilityStatusUI* focusFacilityInfoPanel = nullptr;
-        UIMoveController* focusFacilityInfoMoveController = nullptr;
-        ItemStatusUI* existGroundInfoPanel = nullptr;
-        UIMoveController* existGroundMoveController = nullptr;
-        FacilityStatusUI* destFacilityInfoPanel = nullptr;
-        UIMoveController* destFacilityInfoPanelMoveController = nullptr;
-        ItemStatusUI* destGroundInfoPanel = nullptr;
-        UIMoveController* destGroundInfoPanelMoveController = nullptr;
+        /// The cards of the focused source candidate, and of the focused destination.
+        TilePicking::CardSlot focusFacility;
+        TilePicking::CardSlot existGround;
+        TilePicking::CardSlot destFacility;
+        TilePicking::CardSlot destGround;
     };
 
-    explicit ReplaceTileSelectView(Parts parts) : m_parts(parts) {}
+    explicit ReplaceTileSelectView(Parts parts) : m_parts(std::move(parts)) {}
 
-    /// Source and destination, or a remove code as the destination; empty when cancelled.
+    /// Source and destination, or a remove code as the destination; empty when cancelled. Board input is on while
+    /// it runs, and off again on every way out.
     Task<std::optional<Data::ReplaceFacilityArgs>> ReplaceSelectTileAsync(Data::UpgradeFacilityArgs args);
-    /// Ends the overlay; every way out of a choice passes here.
     void Close();
-
-    Task<> OnSrcFocusTask(Vec2Int tile, Data::Grid<Data::TileData> grid);
-    Task<> OnDestFocusTask(Vec2Int tile, Data::Grid<Data::TileData> grid);
 
     const Parts& GetParts() const { return m_parts; }
 
@@ -53,10 +45,20 @@ protected:
     void Awake() override;
     void OnDestroy() override { m_disposables.Dispose(); }
 
-protected:
+private:
+    Task<> OnSrcFocusTask(Vec2Int tile, Data::Grid<Data::TileData> grid);
+    Task<> OnDestFocusTask(Vec2Int tile, Data::Grid<Data::TileData> grid);
+    bool HoldsSomething(Vec2Int tile) const;
+    bool HoldsFacility(Vec2Int tile) const;
+    void ShowGroundCard(const TilePicking::CardSlot& slot, ItemStatusUI* card, const Data::TileData& data);
+
     Parts m_parts;
     TileViewManager* m_tileViewManager = nullptr;
     TileInfoPanelView* m_tilePanelView = nullptr;
+    FacilityStatusUI* m_focusFacilityInfoPanel = nullptr;
+    ItemStatusUI* m_existGroundInfoPanel = nullptr;
+    FacilityStatusUI* m_destFacilityInfoPanel = nullptr;
+    ItemStatusUI* m_destGroundInfoPanel = nullptr;
     SubscriptionBag m_disposables;
     const Settings::FacilityLevelData* m_srcFacilityLevelData = nullptr;
 };
