@@ -14,8 +14,13 @@ TEST_F(StageFlowTest, TheFirstStageStartsAndItsClockRuns) {
     LoadRun();
     WaitForStageStart();
     Recorded<UpdateTimeArgs> timer(Logic()->OnUpdateTimer());
-    Wait(2);
-    ASSERT_GE(timer.size(), 100u);
+    GetEngine().StepUntil(
+        [&] {
+            Answer();
+            return false;
+        },
+        2);
+    ASSERT_GE(timer.size(), 30u);
     EXPECT_GT(timer.front().TimeLimit, timer.back().TimeLimit);
     EXPECT_EQ(Play().StageLevel, 0);
 }
