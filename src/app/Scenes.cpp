@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "ingame/InGameScene.h"
+#include "title/TitleScene.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/dialog/SystemDialog.h"
 #include "ui/input/InputMapManager.h"
@@ -41,7 +42,7 @@ void BuildSystemScene(Engine& engine) {
 
 void AddScenes(SceneManager& scenes, [[maybe_unused]] LocalGamesService& gamesService,
                InGame::Model::IAbilityBuilder& abilityBuilder) {
-    scenes.AddScene("Title_Mobile", [](Node&) {});
+    scenes.AddScene("Title_Mobile", [&gamesService](Node& root) { Title::BuildTitleScene(root, gamesService); });
     scenes.AddScene("InGame_Mobile", [&abilityBuilder](Node& root) { InGame::BuildInGameScene(root, abilityBuilder); });
 }
 

@@ -49,6 +49,21 @@ TEST_F(HudTest, DrawIconsPopOntoTheBarAtTheirMomentsAndTheRunnerFollowsTheClock)
     EXPECT_FALSE(timer.GetParts().character->IsActive());
 }
 
+Task<> ExpectFailure(Task<> task, std::shared_ptr<bool> failed) {
+    try {
+        co_await std::move(task);
+    } catch (const std::out_of_range&) {
+        *failed = true;
+    }
+}
+
+TEST_F(HudTest, ADrawLevelWithoutAnIconFailsTheStageStart) {
+    auto failed = std::make_shared<bool>(false);
+    life.Spawn(ExpectFailure(hud->timer.StageStartTask({.TimeLimit = 60, .FacilityUpgradeInfos = {{5, 9}}}), failed));
+    Wait(0.1f);
+    EXPECT_TRUE(*failed);
+}
+
 TEST_F(HudTest, OverlappingIconRemovalsEachTakeTheirOwnIcon) {
     TimerView& timer = hud->timer;
     life.Spawn(timer.StageStartTask(SixtySeconds()));

@@ -113,7 +113,6 @@ TEST_F(WindowsTest, TheResultShowsTheRunAndAnswersRetryOrTitle) {
     auto& play = Play();
     play.StageLevel = 4;
     play.PlayRecordData.totalMoney = 12345;
-    play.PlayRecordData.mvpFacilityID = "";
     play.PlayRecordData.mvpFacilityReward = 800;
     for (const int money : {0, 300, 700, 700, 200}) {
         auto stage = std::make_shared<StageRecordData>();
@@ -122,9 +121,16 @@ TEST_F(WindowsTest, TheResultShowsTheRunAndAnswersRetryOrTitle) {
     }
     auto& result = windows->result;
     const auto& parts = result.GetParts();
+    Sprite shown;
     for (const bool retry : {true, false}) {
+        // The second run has no star facility, and keeps the picture.
+        play.PlayRecordData.mvpFacilityID = retry ? "Windmill" : "";
         auto answer = Start(result.ShowTask(retry));
         Wait(0.5f);
+        if (retry)
+            shown = parts.mvpFacilityImage->GetSprite();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(parts.mvpFacilityImage->GetSprite(), shown);
         EXPECT_EQ(parts.roundText->Text(), "4");
         EXPECT_EQ(parts.totalReward->Value(), 12345);
         EXPECT_EQ(parts.roundMaxReward->Value(), 700);

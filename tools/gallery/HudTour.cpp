@@ -63,6 +63,8 @@ const Tour k_tour("hud", [](Gallery& gallery) {
     life.Spawn(message.ShowTask(Converted("Special2"), TextTable::GetUIText("YesText"), true, true));
     gallery.Wait(1);
     gallery.Shoot("message-portrait");
+    life.Spawn(message.HideTask(true));
+    gallery.Wait(1);
     life.Spawn(message.ShowTask(Converted("ContinueDestructionText"), TextTable::GetUIText("YesText"),
                                 TextTable::GetUIText("NoText"), false, true));
     gallery.Wait(0.6f);

@@ -5,6 +5,8 @@
 #include "ingame/board/rewards/ResourceView.h"
 #include "ingame/board/rewards/RewardViews.h"
 #include "ingame/board/rewards/RewordEffectManager.h"
+#include "ingame/board/tiles/RoundMoneyView.h"
+#include "ingame/flow/hud/TokenView.h"
 #include "ui/assets/AssetLoadUtility.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/input/SelectableExtensions.h"
@@ -39,6 +41,8 @@ void ItemViewManager::Awake() {
     m_moneyView = App::InGame::View::FindSceneView<App::InGame::View::MoneyView>(GetNode());
     m_resourceView = App::InGame::View::FindSceneView<App::InGame::View::ResourceView>(GetNode());
     m_rewordEffectManager = App::InGame::View::FindSceneView<App::InGame::View::RewordEffectManager>(GetNode());
+    m_roundMoneyView = App::InGame::View::FindSceneView<App::InGame::View::RoundMoneyView>(GetNode());
+    m_tokenView = App::InGame::View::FindSceneView<App::InGame::View::TokenView>(GetNode());
 }
 
 void ItemViewManager::Start() {
@@ -299,8 +303,14 @@ Task<> ItemViewManager::GetResourceTask(ResourceType type) {
         m_resourceView->AddCount(type, 1);
 }
 
-void ItemViewManager::AddRoundMoney(const BigInteger& /*value*/) {}
+void ItemViewManager::AddRoundMoney(const BigInteger& value) {
+    if (m_roundMoneyView)
+        m_roundMoneyView->SetMoney(value);
+}
 
-void ItemViewManager::AddTokens(TokenType /*type*/, const BigInteger& /*value*/) {}
+void ItemViewManager::AddTokens(TokenType type, const BigInteger& value) {
+    if (m_tokenView)
+        m_tokenView->AddCount(type, value);
+}
 
 } // namespace Torv

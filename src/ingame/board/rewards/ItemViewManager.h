@@ -13,6 +13,8 @@ namespace App::InGame::View {
 class MoneyView;
 class ResourceView;
 class RewordEffectManager;
+class RoundMoneyView;
+class TokenView;
 } // namespace App::InGame::View
 
 /// The paged item bar. Adds and removes play one at a time in the order they came; effects fly from the icons; the
@@ -80,6 +82,8 @@ private:
     App::InGame::View::MoneyView* m_moneyView = nullptr;
     App::InGame::View::ResourceView* m_resourceView = nullptr;
     App::InGame::View::RewordEffectManager* m_rewordEffectManager = nullptr;
+    App::InGame::View::RoundMoneyView* m_roundMoneyView = nullptr;
+    App::InGame::View::TokenView* m_tokenView = nullptr;
 
     std::vector<Handle<ItemView>> m_items;
     Subject<ItemView*> m_onFocusItemSubject;

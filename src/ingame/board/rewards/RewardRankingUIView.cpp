@@ -20,6 +20,7 @@ RewardRankingElementView::RewardRankingElementView(Image& facilityIcon, Label& f
 
 void RewardRankingElementView::Awake() {
     m_revenueText = &GetNode().Add<CustomNumberTextUI>(*m_revenueLabel);
+    m_revenueText->SetPrefix("<sprite name=\"Coin\"> ");
     m_basePosX = GetNode().AnchoredPosition().x;
 }
 

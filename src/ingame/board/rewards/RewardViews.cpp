@@ -21,24 +21,26 @@ constexpr int k_itemRows = 4;
 
 void BuildEffect(Node& root) {
     root.SetSize({220, 64});
+    Image& plate = root.AddChild("Plate").SetSize({220, 64}).Add<Image>(UISprite("Pill"), 30);
+    plate.SetColor(k_ink.WithAlpha(0.7f));
     Image& icon = root.AddChild("Icon").SetSize({60, 60}).SetAnchoredPosition({-70, 0}).Add<Image>();
     icon.preserveAspect = true;
     Label& value = Outlined(AddLabel(root, "Value", "", {160, 56}, TextStyle::Heading));
     value.SetAlign(TextAlign::Left);
     value.GetNode().SetAnchoredPosition({42, 0});
-    root.Add<RewordEffectView>(icon, value, 70.0f, k_red);
+    root.Add<RewordEffectView>(icon, value, 70.0f, k_red).m_backPlate = &plate;
 }
 
 void BuildBuffEffect(Node& root) {
     root.SetSize({140, 44});
-    Label& text = Outlined(AddLabel(root, "Text", "", {140, 44}, TextStyle::Body));
+    Label& text = Outlined(AddLabel(root, "Text", "", {140, 44}, TextStyle::Small));
     root.Add<RewordBuffEffectView>(text);
 }
 
 void BuildRankingRow(Node& root) {
-    root.SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetSize({Layout::k_ranking.width - 2 * k_gap, 84});
+    root.SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetSize({Layout::k_ranking.width - 2 * k_gap, 80});
     AddPanel(root, "Back", root.Size(), PanelStyle::Card).GetNode().Stretch();
-    Image& icon = root.AddChild("Icon").SetSize({68, 68}).SetAnchoredPosition({-142, 0}).Add<Image>();
+    Image& icon = root.AddChild("Icon").SetSize({64, 64}).SetAnchoredPosition({-142, 0}).Add<Image>();
     icon.preserveAspect = true;
     Label& name = AddLabel(root, "Name", "", {250, 34}, TextStyle::Small);
     name.SetAlign(TextAlign::Left);
@@ -46,8 +48,7 @@ void BuildRankingRow(Node& root) {
     Label& revenue = AddLabel(root, "Revenue", "", {250, 38}, TextStyle::Body);
     revenue.SetAlign(TextAlign::Left);
     revenue.GetNode().SetAnchoredPosition({28, -17});
-    auto& row = root.Add<RewardRankingElementView>(icon, name, revenue);
-    (void)row;
+    root.Add<RewardRankingElementView>(icon, name, revenue);
 }
 
 void BuildItemIcon(Node& root) {

@@ -5,6 +5,7 @@
 #include "engine/scene/AssetCatalogue.h"
 #include "ingame/InGameLayout.h"
 #include "ui/assets/AssetLoadUtility.h"
+#include "ui/theme/Theme.h"
 
 namespace Torv::App::InGame::View {
 namespace {
@@ -28,10 +29,13 @@ void RewordBuffEffectView::Setup(int value, bool isMul) {
     if (!isMul) {
         m_valueText.SetText(fmt::format("+{}", value));
         m_valueText.SetColor(Palette::Get(PaletteEntry::WhiteTextColor));
+        m_valueText.outlineColor = Theme::k_ink;
         return;
     }
     m_valueText.SetText(fmt::format("x{:.7g}", static_cast<float>(value) / 100.0f));
     m_valueText.SetColor(Palette::Get(MultiplierColor(value)));
+    // The palette's colours are made to read on light ground.
+    m_valueText.outlineColor = Theme::k_lightInk;
 }
 
 // One effect
@@ -49,6 +53,16 @@ Task<> RewordEffectView::SetupTask(std::string spriteAsset, BigInteger value, fl
     GetNode().SetScale(scale);
     if (value < 0)
         m_valueText.SetColor(m_minusColor);
+    if (m_backPlate) {
+        // From the icon's left edge to the number's end, with a margin.
+        const Node& icon = m_iconImage.GetNode();
+        const Node& text = m_valueText.GetNode();
+        const float left = icon.AnchoredPosition().x - icon.Size().x / 2;
+        const float right = text.AnchoredPosition().x - text.Size().x / 2 + m_valueText.PreferredSize().x;
+        m_backPlate->GetNode()
+            .SetSize({right - left + 24, icon.Size().y + 8})
+            .SetAnchoredPosition({(left + right) / 2, 0});
+    }
 }
 
 Task<> RewordEffectView::JumpTask(Vec2 to, float height, float seconds) {
@@ -56,6 +70,8 @@ Task<> RewordEffectView::JumpTask(Vec2 to, float height, float seconds) {
 }
 
 Task<> RewordEffectView::FadeTask(float seconds) {
+    if (m_backPlate)
+        Tweens::Fade(*m_backPlate, 0, seconds).SetUnscaled();
     co_await WhenAll(Tweens::Tint(m_iconImage, k_faded, seconds).SetUnscaled(),
                      Tweens::Tint(m_valueText, k_faded, seconds).SetUnscaled());
 }
@@ -91,7 +107,8 @@ Task<> RewordEffectView::MoveTask(BigInteger afterValue, std::vector<Handle<Rewo
 Task<> RewordEffectView::BuffTask(std::vector<Handle<RewordBuffEffectView>> buffEffects) {
     if (buffEffects.empty())
         co_return;
-    constexpr int offsets[] = {-40, 0, 40};
+    // Wide enough apart that neighbouring texts do not touch.
+    constexpr int offsets[] = {-56, 0, 56};
     const int count = static_cast<int>(buffEffects.size());
     const int adjust = 2 - count % 3;
     for (int i = 0; i < count; ++i) {

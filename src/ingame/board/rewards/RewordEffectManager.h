@@ -33,6 +33,10 @@ class RewordEffectView : public Component {
 public:
     RewordEffectView(Image& iconImage, Label& valueText, float uiOffsetY, Color minusColor);
 
+    /// A plate behind the icon and the number, sized to them and faded with them, so that the number reads over
+    /// anything; optional.
+    Image* m_backPlate = nullptr;
+
     Task<> SetupTask(std::string spriteAsset, BigInteger value, float scale = 1);
     /// The plain flight: 1.7 s of real time.
     Task<> MoveTask();

@@ -8,6 +8,9 @@
 #include "core/settings/StageSetting.h"
 #include "engine/runtime/Random.h"
 #include "engine/scene/AssetCatalogue.h"
+#include "ingame/board/rewards/RewardViews.h"
+#include "ingame/board/tiles/TileView.h"
+#include "ingame/board/tiles/TileViewManager.h"
 
 #include <algorithm>
 
@@ -166,8 +169,30 @@ Task<> CharacterViewManager::StageEndTask() {
     co_await WhenAll(std::move(tasks));
 }
 
+void CharacterViewManager::Awake() {
+    m_tileManager = FindSceneView<TileViewManager>(GetNode());
+}
+
 Vec2 CharacterViewManager::WorkPosition(Vec2Int cell) const {
+    TileView* tile = m_tileManager ? m_tileManager->GetTile(cell) : nullptr;
+    if (Node* slot = tile ? tile->GetWokPosition() : nullptr)
+        return slot->WorldPosition();
     return CharacterView::CalcPos(cell);
+}
+
+void CharacterViewManager::LateUpdate() {
+    // Nearer the bottom of the screen is nearer the player: those workers are drawn last. Equal heights keep the
+    // order in which the workers came.
+    std::vector<CharacterView*> views = GetNode().GetAllInChildren<CharacterView>();
+    std::ranges::sort(views, [](const CharacterView* a, const CharacterView* b) {
+        const float ya = a->GetNode().WorldPosition().y;
+        const float yb = b->GetNode().WorldPosition().y;
+        return ya != yb ? ya > yb : a->Id() < b->Id();
+    });
+    for (int i = 0; i < std::ssize(views); ++i) {
+        if (views[static_cast<std::size_t>(i)]->GetNode().SiblingIndex() != i)
+            views[static_cast<std::size_t>(i)]->GetNode().SetSiblingIndex(i);
+    }
 }
 
 } // namespace Torv::App::InGame::View

@@ -8,6 +8,8 @@
 
 namespace Torv::App::InGame::View {
 
+class TileViewManager;
+
 /// The workers of the scene, one view per worker in the model's order, and their counter.
 class CharacterViewManager : public Component, public Presenter::ICharacterViewUpdater {
 public:
@@ -33,12 +35,15 @@ public:
 
 protected:
     void OnAttach() override;
+    void Awake() override;
+    void LateUpdate() override;
 
 private:
     Task<> RemoveTask(Handle<CharacterView> view, Vec2Int position);
     /// Where a worker stands while it works in that cell's facility.
     Vec2 WorkPosition(Vec2Int cell) const;
 
+    TileViewManager* m_tileManager = nullptr;
     CharacterCountView& m_characterCountView;
     std::vector<Handle<CharacterView>> m_characters;
     std::vector<std::string> m_characterPrefabList;

@@ -15,6 +15,8 @@ namespace {
 using namespace Theme;
 
 constexpr float k_tile = 150;
+/// How far above its feet a worker's picture is centred.
+constexpr float k_bodyHeight = 42;
 
 /// A dark pill with light text on one node, for numbers over the board.
 Label& AddBadge(Node& parent, std::string name, Vec2 position, Color color) {
@@ -61,7 +63,7 @@ std::function<void(float)> Cycle(SpriteRenderer& sprite, Sprite first, Sprite se
         sprite.SetSprite(isSecond ? second : first);
         sprite.flipX = flip;
         const float phase = std::fmod(t * 2, 1.0f);
-        sprite.GetNode().SetAnchoredPosition({0, 34 + bob * std::sin(phase * std::numbers::pi_v<float>)});
+        sprite.GetNode().SetAnchoredPosition({0, k_bodyHeight + bob * std::sin(phase * std::numbers::pi_v<float>)});
     };
 }
 
@@ -70,9 +72,9 @@ void BuildWorker(Node& root, int figure) {
     auto frame = [figure](const char* pose) {
         return AssetCatalogue::Instance().LoadSprite(WorkerSpriteAddress(figure, pose));
     };
-    SpriteRenderer& sprite = root.AddChild("Body").SetSize({76, 76}).Add<SpriteRenderer>(frame("Down0"));
-    sprite.GetNode().SetAnchoredPosition({0, 34});
-    Node& icons = root.AddChild("Icons").SetAnchoredPosition({0, 92}).SetSize({0, 44});
+    SpriteRenderer& sprite = root.AddChild("Body").SetSize({96, 96}).Add<SpriteRenderer>(frame("Down0"));
+    sprite.GetNode().SetAnchoredPosition({0, k_bodyHeight});
+    Node& icons = root.AddChild("Icons").SetAnchoredPosition({0, 112}).SetSize({0, 44});
     icons.Add<RowLayout>(2.0f);
     ClipPlayer& clips = root.Add<ClipPlayer>();
     constexpr float k_step = 0.5f;

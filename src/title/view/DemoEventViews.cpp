@@ -1,0 +1,139 @@
+#include "title/view/DemoEventViews.h"
+
+#include "core/save/UserData.h"
+#include "core/settings/GameSetting.h"
+#include "core/text/TextTable.h"
+#include "core/text/TextUtility.h"
+#include "engine/platform/Engine.h"
+#include "engine/scene/Tween.h"
+#include "title/view/TitleWidgets.h"
+#include "ui/animation/ClipAnimationExtension.h"
+
+namespace Torv::App::Title::View {
+namespace {
+
+using namespace Theme;
+
+void OpenLink(const std::string& link) {
+    if (!link.empty())
+        Engine::Instance().GetDevice().OpenLink(link);
+}
+
+/// A clip that scales the window from 0 to 1 ("in") or back ("out").
+ClipPlayer& AddScaleClips(Node& node, Node& window) {
+    auto& clips = node.Add<ClipPlayer>();
+    clips.AddState("in", 0.4f, [&window](float time) { window.SetScale(Evaluate(Ease::OutBack, time)); });
+    clips.AddState("out", 0.3f, [&window](float time) { window.SetScale(1 - Evaluate(Ease::InCubic, time)); });
+    return clips;
+}
+
+void AddMessage(Node& window, Vec2 size, const std::string& messageKey) {
+    AddLabel(window, "Message", UIText(messageKey), {size.x - 120, size.y - 300}, TextStyle::Paragraph)
+        .GetNode()
+        .SetAnchoredPosition({0, 20});
+}
+
+} // namespace
+
+Task<> DemoEventStageView::ShowTask() {
+    m_root->SetActive(true);
+    m_lockObject->SetActive(!UserData::Instance()->IsNormalModeClear);
+    m_itemTitleText->SetText(TextTable::GetItemName("Passport"));
+    m_itemDescriptionText->SetText(TextUtility::ConvertTagText(TextTable::GetItemDescription("Passport")));
+    m_windowRoot->SetScale(0);
+    m_windowRoot->SetActive(true);
+    co_await Tweens::Scale(*m_windowRoot, 1, 0.5f).SetEase(Ease::InOutCubic);
+    co_await m_closeButton->OnClick().First();
+    co_await Tweens::Scale(*m_windowRoot, 0, 0.5f).SetEase(Ease::InOutCubic);
+    m_windowRoot->SetActive(false);
+    m_root->SetActive(false);
+}
+
+void DemoEventStageView::OnAttach() {
+    const ModalWindow modal = AddModalWindow(GetNode().Stretch(), "DemoStage", {1000, 720}, "DemoStageTitle");
+    m_root = modal.root;
+    m_windowRoot = modal.window;
+    Node& window = *m_windowRoot;
+    m_closeButton = &AddCloseButton(window);
+    AddIcon(window, "Passport", "Sprite/Item/Passport.png", 160).GetNode().SetAnchoredPosition({-330, 130});
+    m_itemTitleText = &AddLabel(window, "ItemTitle", {}, {560, 60}, TextStyle::Heading);
+    m_itemTitleText->SetAlign(TextAlign::Left).GetNode().Place({0, 1}, {300, -130}, {560, 60});
+    m_itemDescriptionText = &AddLabel(window, "ItemDescription", {}, {560, 180}, TextStyle::Paragraph);
+    m_itemDescriptionText->GetNode().Place({0, 1}, {300, -200}, {560, 180});
+    m_stageStartButton =
+        &AddButton<TorvButton>(window, "StageStart", UIText("DemoStageStart"), ButtonStyle::Positive, {400, 110});
+    m_stageStartButton->GetNode().SetAnchoredPosition({0, -220});
+    Node& lock = AddPanel(window, "Lock", {440, 130}, PanelStyle::Dark).GetNode().SetAnchoredPosition({0, -220});
+    AddIcon(lock, "Padlock", "Sprite/Title/Lock.png", 80).GetNode().Place({0, 0.5f}, {20, 0}, {80, 80});
+    OnDark(AddLabel(lock, "Text", UIText("DemoStageLocked"), {300, 100}, TextStyle::Paragraph))
+        .GetNode()
+        .Place({1, 0.5f}, {-20, 0}, {300, 100});
+    m_lockObject = &lock;
+}
+
+Task<> DemoEventPanel::ShowTask() {
+    m_root->SetActive(true);
+    co_await Core::AwaitablePlay(m_aniamtion, "in");
+    co_await m_closeButton->OnClick().First();
+    co_await Core::AwaitablePlay(m_aniamtion, "out");
+    m_root->SetActive(false);
+}
+
+void DemoEventPanel::Start() {
+    m_inviteLinkButton->OnClick()
+        .Subscribe([] { OpenLink(Settings::GameSetting::Instance()->ChatServerInviteLink); })
+        .AddTo(Life());
+}
+
+void DemoEventMessageView::Start() {
+    DemoEventPanel::Start();
+    m_storeButton->OnClick().Subscribe([] { OpenLink(Settings::GameSetting::Instance()->WishlistLink); }).AddTo(Life());
+}
+
+void DemoEventMessageView::OnAttach() {
+    const ModalWindow modal = AddModalWindow(GetNode().Stretch(), "DemoMessage", {1000, 700}, "DemoMessageTitle");
+    m_root = modal.root;
+    Node& window = *modal.window;
+    AddMessage(window, {1000, 700}, "DemoMessageText");
+    m_aniamtion = &AddScaleClips(*m_root, *modal.window);
+    m_closeButton = &AddCloseButton(window);
+    m_inviteLinkButton =
+        &AddButton<TorvButton>(window, "Community", UIText("TitleCommunity"), ButtonStyle::Info, {380, 100});
+    m_inviteLinkButton->GetNode().SetAnchoredPosition({-220, -240});
+    m_storeButton = &AddButton<TorvButton>(window, "Store", UIText("DemoStore"), ButtonStyle::Positive, {380, 100});
+    m_storeButton->GetNode().SetAnchoredPosition({220, -240});
+}
+
+void DemoEventClearView::OnAttach() {
+    const ModalWindow modal = AddModalWindow(GetNode().Stretch(), "DemoClear", {1000, 700}, "DemoClearTitle");
+    m_root = modal.root;
+    Node& window = *modal.window;
+    AddMessage(window, {1000, 700}, "DemoClearText");
+    m_aniamtion = &AddScaleClips(*m_root, *modal.window);
+    m_closeButton = &AddCloseButton(window);
+    m_inviteLinkButton =
+        &AddButton<TorvButton>(window, "Community", UIText("TitleCommunity"), ButtonStyle::Info, {380, 100});
+    m_inviteLinkButton->GetNode().SetAnchoredPosition({0, -240});
+    m_noImageRoot = &window.AddChild("NoImage");
+    m_idText = &AddLabel(window, "ID", {}, {300, 40}, TextStyle::Small);
+    m_scoreText = &AddLabel(window, "Score", {}, {300, 40}, TextStyle::Small);
+    m_timeStamp = &AddLabel(window, "TimeStamp", {}, {300, 40}, TextStyle::Small);
+    m_clearImage = &window.AddChild("ClearImage").Add<Image>();
+    for (Node* unused : {&m_idText->GetNode(), &m_scoreText->GetNode(), &m_timeStamp->GetNode(),
+                         &m_clearImage->GetNode(), m_noImageRoot})
+        unused->SetActive(false);
+}
+
+void DemoEventHomeView::OnAttach() {
+    Node& home = GetNode().Stretch();
+    m_stageView = &home.AddChild("Stage").Add<DemoEventStageView>();
+    m_messageView = &home.AddChild("Message").Add<DemoEventMessageView>();
+    m_clearView = &home.AddChild("Clear").Add<DemoEventClearView>();
+    Node& buttons = home.AddChild("Buttons").SetActive(false);
+    m_stageButton = &AddButton<TorvButton>(buttons, "StageButton", UIText("DemoStageTitle"));
+    m_mailButton = &AddButton<TorvButton>(buttons, "MailButton", UIText("DemoMessageTitle"));
+    m_clearButton = &AddButton<TorvButton>(buttons, "ClearButton", UIText("DemoClearTitle"));
+    m_clearLockObject = &buttons.AddChild("ClearLock");
+}
+
+} // namespace Torv::App::Title::View

@@ -1,0 +1,197 @@
+#include "title/view/HistoryView.h"
+
+#include "core/common/BigIntegerExtensions.h"
+#include "core/save/ScreenShotUtility.h"
+#include "core/save/UserData.h"
+#include "core/settings/ItemSetting.h"
+#include "core/text/TextTable.h"
+#include "engine/scene/Tween.h"
+#include "title/view/TitleWidgets.h"
+#include "ui/assets/AssetLoadUtility.h"
+
+namespace Torv::App::Title::View {
+namespace {
+
+using namespace Theme;
+
+std::optional<Sprite> ScreenShotSprite(const std::string& timeStamp) {
+    const auto picture = ScreenShotUtility::LoadScreenShot(timeStamp);
+    if (!picture || picture->Width <= 0 || picture->Height <= 0)
+        return std::nullopt;
+    Bitmap bitmap(picture->Width, picture->Height);
+    for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) {
+        const std::uint8_t* rgb = &picture->Pixels[i * RgbImage::Channels];
+        bitmap.pixels[i] = {rgb[0], rgb[1], rgb[2], 255};
+    }
+    return Sprite::From(std::move(bitmap), 1);
+}
+
+} // namespace
+
+std::string HistoryTitle(const PlayRecordHistoryData& data) {
+    return data.levelID + "(" + TextTable::GetUIText(data.townID) +
+           ") : " + TextTable::GetUIText(data.isClear ? "HistorySuccess" : "HistoryFailed");
+}
+
+std::string HistoryDate(const std::string& timeStamp) {
+    if (timeStamp.size() != 14 || !std::ranges::all_of(timeStamp, [](char c) { return c >= '0' && c <= '9'; }))
+        return timeStamp;
+    const auto part = [&](std::size_t from, std::size_t count) {
+        return std::string_view(timeStamp).substr(from, count);
+    };
+    return fmt::format("{}/{}/{} {}:{}:{}", part(0, 4), part(4, 2), part(6, 2), part(8, 2), part(10, 2), part(12, 2));
+}
+
+// A row
+
+void HistoryItemUI::Setup(PlayRecordHistoryData& data) {
+    m_titleText->SetText(HistoryTitle(data));
+    m_dateText->SetText(HistoryDate(data.timeStamp));
+    m_scoreText->SetText(Core::ToCustomString(data.totalMoney, 2));
+    m_favIcon->SetActive(data.isFav);
+    Data = &data;
+}
+
+void ResourceCountsUI::SetResourceData(const std::vector<int>& counts) {
+    // Shown as food, energy, parts: indices 2, 0 and 1 of the record.
+    constexpr std::array<std::size_t, 3> k_order{2, 0, 1};
+    for (std::size_t slot = 0; slot < k_order.size(); ++slot) {
+        const int count = k_order[slot] < counts.size() ? counts[k_order[slot]] : 0;
+        m_texts[slot]->SetText(std::to_string(std::abs(count)));
+    }
+}
+
+// The details
+
+Task<> HistoryDescription::SetupTask(HistoryItemUI* historyUI) {
+    if (!historyUI || !historyUI->Data)
+        co_return;
+    // The button follows the row at once, so a quick change of row never leaves it on the previous run.
+    m_dispose.Dispose();
+    m_dispose = m_favButton->OnClick().Subscribe([this, row = Handle<HistoryItemUI>(historyUI)] {
+        if (HistoryItemUI* shown = row.Get())
+            OnClickFavButton(shown);
+    });
+    m_shown = historyUI;
+    const PlayRecordHistoryData& data = *historyUI->Data;
+    m_titleText->SetText(HistoryTitle(data));
+    m_dateText->SetText(HistoryDate(data.timeStamp));
+    m_scoreText->SetText(Core::ToCustomString(data.totalMoney, 2));
+    m_favIcon->SetActive(data.isFav);
+    const auto screenShot = ScreenShotSprite(data.timeStamp);
+    m_ssImage->SetSprite(screenShot.value_or(Sprite{}));
+    m_ssImage->GetNode().SetActive(screenShot.has_value());
+    m_noImage->SetActive(!screenShot.has_value());
+    m_totalMoneyText->SetText(data.totalMoney.str());
+    m_totalWorkCountText->SetText(std::to_string(data.totalWorkCount));
+    m_developmentLevelCountText->SetText(std::to_string(data.developmentLevel));
+    m_useResourcesView->SetResourceData(data.useResources);
+    m_getResourcesView->SetResourceData(data.getResources);
+
+    m_itemListRoot->DestroyChildren();
+    const std::vector<std::string> items = data.itemList;
+    std::vector<Node*> icons(items.size(), nullptr);
+    std::vector<Task<>> building;
+    for (int i = 0; i < std::ssize(items); ++i)
+        building.push_back([](HistoryDescription* self, std::string id, int index, Node** slot) -> Task<> {
+            *slot = co_await self->CreateItemTask(std::move(id), index);
+        }(this, items[i], i, &icons[i]));
+    co_await WhenAll(std::move(building));
+    if (m_shown.Get() != historyUI)
+        co_return;
+    int position = 0;
+    for (Node* icon : icons)
+        if (icon)
+            icon->SetSiblingIndex(position++);
+}
+
+Task<Node*> HistoryDescription::CreateItemTask(std::string id, [[maybe_unused]] int index) {
+    const auto* item = Settings::ItemSetting::Instance()->FindItemData(id);
+    if (!item) {
+        Log::Warning("アイテム{0}が見つかりませんでした", id);
+        co_return nullptr;
+    }
+    Node& frame = AddPanel(*m_itemListRoot, id, {80, 80}, PanelStyle::Card).GetNode();
+    frame.Get<Image>()->SetColor(RarityColor(item->Rarity));
+    AddIcon(frame, "Icon", Settings::ItemSetting::GetSpriteAddress(*item), 64);
+    co_await Tweens::PunchScale(frame, {0.2f, 0.2f}, 0.3f, 6, 0.5f);
+    co_return &frame;
+}
+
+void HistoryDescription::OnClickFavButton(HistoryItemUI* historyUI) {
+    PlayRecordHistoryData& data = *historyUI->Data;
+    data.isFav = !data.isFav;
+    m_favIcon->SetActive(data.isFav);
+    historyUI->m_favIcon->SetActive(data.isFav);
+}
+
+// The window
+
+Task<std::pair<int, HistoryItemUI*>> HistoryView::SetupHistoryItem(PlayRecordHistoryData* item, int index) {
+    Node* node = co_await Core::AssetLoadUtility::SafeInstantiateAsync(m_historyItemUIAsset, m_contentRoot);
+    auto* row = node ? node->Get<HistoryItemUI>() : nullptr;
+    if (row) {
+        row->Setup(*item);
+        m_itemList.push_back(row);
+    }
+    co_return std::pair{index, row};
+}
+
+Task<> HistoryView::SetupHistoryTask() {
+    m_contentRoot->DestroyChildren();
+    m_itemList.clear();
+    auto& history = UserData::Instance()->HistoryDataList;
+    std::vector<std::pair<int, HistoryItemUI*>> rows(history.size(), {0, nullptr});
+    std::vector<Task<>> building;
+    for (int i = 0; i < std::ssize(history); ++i)
+        building.push_back([](HistoryView* self, PlayRecordHistoryData* entry, int index,
+                              std::pair<int, HistoryItemUI*>* slot) -> Task<> {
+            *slot = co_await self->SetupHistoryItem(entry, index);
+        }(this, &history[i], i, &rows[i]));
+    co_await WhenAll(std::move(building));
+    std::ranges::sort(rows, {}, &std::pair<int, HistoryItemUI*>::first);
+    for (const auto& [index, row] : rows)
+        if (row)
+            row->GetNode().SetAsFirstSibling();
+}
+
+Task<> HistoryView::ShowHistoryTask() {
+    if (m_isOpen)
+        co_return;
+    m_isOpen = true;
+    m_root->SetActive(true);
+    co_await SetupHistoryTask();
+    m_emptyText->SetActive(m_itemList.empty());
+    m_currentItem = m_itemList.empty() ? nullptr : m_itemList.back();
+    if (m_currentItem) {
+        co_await m_historyDescription->SetupTask(m_currentItem);
+        m_historyDescription->GetNode().SetActive(true);
+    }
+    m_scrollRect->ScrollToStart();
+    m_windowRoot->SetActive(true);
+    co_await Tweens::AnchoredY(*m_windowRoot, 0, 0.3f).SetEase(Ease::OutCirc);
+
+    Stream<HistoryItemUI*> rowClicks;
+    for (HistoryItemUI* row : m_itemList)
+        rowClicks = rowClicks.Merge(row->OnClickButton());
+    // The details load beside this loop, so the close button answers while they do.
+    auto subscription = rowClicks.Subscribe([this](HistoryItemUI* row) {
+        if (row == m_currentItem)
+            return;
+        AudioManager::Instance()->DontDestroyPlaySE(SEKey::ButtonSelect, true);
+        m_currentItem = row;
+        m_detail.Renew().Spawn(m_historyDescription->SetupTask(row));
+    });
+    co_await m_closeButton->OnClick().First();
+    subscription.Dispose();
+    m_detail.Renew();
+
+    co_await Tweens::AnchoredY(*m_windowRoot, -1100, 0.3f).SetEase(Ease::OutCirc);
+    m_windowRoot->SetActive(false);
+    m_root->SetActive(false);
+    m_historyDescription->GetNode().SetActive(false);
+    UserData::Instance()->SaveRecordHistory();
+    m_isOpen = false;
+}
+
+} // namespace Torv::App::Title::View

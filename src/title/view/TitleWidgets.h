@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/theme/Builders.h"
+#include "ui/widgets/TorvButton.h"
+
+/// Pieces that the title's windows share.
+namespace Torv::App::Title::View {
+
+inline constexpr int k_windowOrder = 100;
+/// Above every button and window of the title.
+inline constexpr int k_unlockOrder = 500;
+
+/// A dimmer over the whole screen that blocks the title below it, hidden, with a window on it.
+struct ModalWindow {
+    Node* root;
+    Node* window;
+};
+ModalWindow AddModalWindow(Node& parent, const std::string& name, Vec2 size, const std::string& titleKey);
+
+/// The close button at a window's top-right corner.
+TorvButton& AddCloseButton(Node& window);
+
+/// A caption on the left of a row and a value on its right.
+Label& AddValueRow(Node& parent, const std::string& name, const std::string& captionKey, Vec2 size);
+
+} // namespace Torv::App::Title::View
+
+namespace Torv::App::Title::View {
+
+/// The templates that the title instantiates by address.
+void RegisterHistoryTemplate();
+void RegisterOutGameItemTemplate();
+
+} // namespace Torv::App::Title::View

@@ -1,0 +1,172 @@
+#include "RewardsFixture.h"
+
+#include "core/run/PlayData.h"
+#include "core/save/UserData.h"
+#include "engine/runtime/Palette.h"
+#include "ui/theme/Theme.h"
+
+namespace Torv {
+namespace {
+
+using namespace App::InGame::View;
+using App::InGame::Data::ResourceType;
+using App::InGame::Data::UseItemAbilityArgs;
+using App::InGame::Data::UseItemAbilityType;
+
+using RewardsTest = Testing::RewardsFixture;
+
+/// What the board does with a coin: reserve, fly, then add.
+Task<> FlyCoin(MoneyView* money, RewordEffectManager* effects, BigInteger value) {
+    auto coin = money->Reserve();
+    co_await effects->GetRewordEffectTask({0, 0}, value, TrailEffectType::Coin);
+    coin.Land(value);
+}
+
+Task<> Watch(Task<> task, bool* done) {
+    co_await std::move(task);
+    *done = true;
+}
+
+TEST_F(RewardsTest, TheStageEndWaitsForEveryCoinInFlight) {
+    auto& money = View<MoneyView>();
+    auto& effects = View<RewordEffectManager>();
+    Pause();
+    life.Spawn(FlyCoin(&money, &effects, 300));
+    Wait(0.5f);
+    life.Spawn(FlyCoin(&money, &effects, 45));
+    EXPECT_EQ(money.ReservedCount, 2);
+    bool isEnded = false;
+    life.Spawn(Watch(money.StageEndTask(), &isEnded));
+
+    Wait(1.35f); // the first coin, on real time, has landed after 1.7 s
+    EXPECT_EQ(money.CurrentValue(), 300);
+    EXPECT_EQ(money.ReservedCount, 1);
+    EXPECT_FALSE(isEnded);
+    Wait(0.5f);
+    EXPECT_EQ(money.CurrentValue(), 345);
+    EXPECT_TRUE(isEnded);
+    EXPECT_EQ(money.ReservedCount, 0);
+    EXPECT_EQ(money.MoneyText().Text(), "345");
+}
+
+TEST_F(RewardsTest, AFlightThatFailsStillReleasesItsCoin) {
+    auto& money = View<MoneyView>();
+    auto& effects = View<RewordEffectManager>();
+    {
+        Lifetime flight;
+        flight.Spawn(FlyCoin(&money, &effects, 500));
+        Wait(0.5f);
+        EXPECT_EQ(money.ReservedCount, 1);
+    } // the flight's owner ends before it lands
+    bool isEnded = false;
+    life.Spawn(Watch(money.StageEndTask(), &isEnded));
+    Wait(0.1f);
+    EXPECT_TRUE(isEnded);
+    EXPECT_EQ(money.CurrentValue(), 0);
+
+    // A pop of nothing shows nothing and ends at once.
+    bool isPopped = false;
+    life.Spawn(Watch(effects.GetRewordEffectTask_Spot(0, TrailEffectType::Coin), &isPopped));
+    EXPECT_TRUE(isPopped);
+}
+
+TEST_F(RewardsTest, FlightsKeepTheirLengthsWhateverTheGameSpeed) {
+    auto& effects = View<RewordEffectManager>();
+    Node& target = *effects.EndPosition(TrailEffectType::Resource2);
+    struct Case {
+        std::function<Task<>()> start;
+        float seconds;
+    };
+    const Case cases[] = {
+        {[&] { return effects.GetRewordEffectTask({0, 0}, 5, TrailEffectType::Resource2); }, 1.7f},
+        {[&] { return effects.GetRewordEffectTask_Spot(-40, TrailEffectType::Resource2); }, 0.9f},
+        {[&] { return effects.GetRewordEffectTask({0, 0}, 10, 40, {{5}, {150, 300}}, TrailEffectType::Resource2); },
+         1.85f + 3 * 0.15f},
+        {[&] { return effects.GetRewordEffectTask({0, 0}, 10, 40, {}, TrailEffectType::Resource2); }, 1.85f},
+    };
+    for (const float scale : {0.0f, 4.0f}) {
+        Time::SetScale(scale);
+        for (const Case& test : cases) {
+            bool isDone = false;
+            life.Spawn(Watch(test.start(), &isDone));
+            Wait(test.seconds - 0.1f);
+            EXPECT_FALSE(isDone) << test.seconds;
+            Wait(0.2f);
+            EXPECT_TRUE(isDone) << test.seconds;
+            GetEngine().Step();
+            EXPECT_EQ(target.GetAllInChildren<RewordEffectView>().size(), 0u);
+            EXPECT_EQ(target.GetAllInChildren<RewordBuffEffectView>().size(), 0u);
+        }
+    }
+}
+
+TEST_F(RewardsTest, ANegativeAmountShowsInTheMinusColour) {
+    auto& effects = View<RewordEffectManager>();
+    life.Spawn(effects.GetRewordEffectTask_Spot(-1200, TrailEffectType::Coin));
+    auto* effect = effects.EndPosition(TrailEffectType::Coin)->GetInChildren<RewordEffectView>();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->ValueText().GetColor(), Theme::k_red);
+    EXPECT_EQ(effect->ValueText().Text(), "-1200");
+}
+
+TEST_F(RewardsTest, BuffTextsReadAsRaisesInTheirColours) {
+    Node& node = GetEngine().Scenes().Root().AddChild();
+    auto& buff = node.Add<RewordBuffEffectView>(node.Add<Label>());
+    const std::tuple<int, bool, std::string, PaletteEntry> cases[] = {
+        {5, false, "+5", PaletteEntry::WhiteTextColor}, {199, true, "x1.99", PaletteEntry::Green},
+        {200, true, "x2", PaletteEntry::Blue},          {299, true, "x2.99", PaletteEntry::Blue},
+        {300, true, "x3", PaletteEntry::Orange},        {150, true, "x1.5", PaletteEntry::Green},
+    };
+    for (const auto& [value, isMul, text, color] : cases) {
+        buff.Setup(value, isMul);
+        EXPECT_EQ(buff.Text().Text(), text);
+        EXPECT_EQ(buff.Text().GetColor(), Palette::Get(color)) << text;
+    }
+}
+
+TEST_F(RewardsTest, ThreeBuffsPopToTheSidesAndTheLastStraightUp) {
+    auto& effects = View<RewordEffectManager>();
+    Pause();
+    Node& target = *effects.EndPosition(TrailEffectType::Coin);
+    life.Spawn(effects.GetRewordEffectTask({0, 0}, 100, 250, {{10, 20}, {150}}, TrailEffectType::Coin));
+    auto buffs = target.GetAllInChildren<RewordBuffEffectView>();
+    ASSERT_EQ(buffs.size(), 3u);
+    const float startX = buffs[0]->GetNode().AnchoredPosition().x;
+    Wait(0.3f + 0.3f + 0.5f); // the first jump, the three launches, the last pop
+    const float expected[] = {56, -56, 0};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(buffs[i]->GetNode().AnchoredPosition().x - startX, expected[i], 1.0f) << i;
+    EXPECT_EQ(buffs[2]->Text().Text(), "x1.5");
+}
+
+// The money counter
+
+TEST_F(RewardsTest, AContinuedRunStartsFromItsSavedTotals) {
+    auto& playData = *App::InGame::Data::PlayData::Instance();
+    auto& userData = *App::UserData::Instance();
+    userData.InterruptionData.emplace();
+    userData.InterruptionData->currentMoney = BigInteger("12345678");
+    userData.InterruptionData->resourceCount = {4, 0, 9};
+    playData.IsContinue = true;
+    auto& money = View<MoneyView>();
+    auto& resources = View<ResourceView>();
+    BigInteger published;
+    life.Add(money.DisplayValue().Subscribe([&](const BigInteger& value) { published = value; }));
+    money.Setup();
+    resources.Setup();
+    EXPECT_EQ(published, BigInteger("12345678"));
+    EXPECT_EQ(money.MoneyText().Text(), "12.3M");
+    EXPECT_EQ(resources.Count(ResourceType::Food), 9);
+
+    money.SetMoney(-345678);
+    EXPECT_EQ(published, 12000000);
+    EXPECT_EQ(money.ReservedCount, -1);
+    bool isEnded = false;
+    life.Spawn(Watch(money.StageEndTask(), &isEnded));
+    EXPECT_TRUE(isEnded);
+    EXPECT_EQ(money.ReservedCount, 0);
+    playData.IsContinue = false;
+}
+
+} // namespace
+} // namespace Torv

@@ -1,0 +1,153 @@
+#include "TitleFixture.h"
+
+#include "title/view/GameSelectView.h"
+
+namespace Torv::Testing {
+namespace {
+
+TEST_F(TitleTest, FirstLaunchGoesStraightToTheTutorial) {
+    // A run suspended in another save's life is no reason to ask anything on the first play.
+    Save().InterruptionData = Snapshot(false);
+    Relaunch();
+    ASSERT_TRUE(Save().IsFirstPlay);
+    Play().IsContinue = true;
+    m_game.Tap("TitleButtons/Start");
+    EXPECT_FALSE(IsShown("Dialog"));
+    EXPECT_FALSE(IsShown("GameSelect"));
+    m_game.Wait(1.5f);
+    EXPECT_TRUE(HasStartedRun());
+    EXPECT_TRUE(Play().IsTuorial);
+    EXPECT_FALSE(Play().IsContinue);
+    EXPECT_EQ(Play().GameLevelID, "Tutorial");
+    EXPECT_EQ(Play().TownID, "OfficeTown");
+    EXPECT_TRUE(Save().InterruptionData.has_value());
+}
+
+TEST_F(TitleTest, TheModeWindowStartsTheChosenLevelOrTheTutorial) {
+    Veteran();
+    Save().StageClearStatus.OfficeTownClearList = {"Level1"};
+    Relaunch();
+    struct Case {
+        std::vector<std::string> taps;
+        std::string level;
+        std::string town;
+        bool isTutorial;
+    };
+    const std::vector<Case> cases{
+        {{"GameSelect/Buttons/Start"}, "Level2", "OfficeTown", false},
+        {{"GameSelect/Normal/Level/Prev", "GameSelect/Buttons/Start"}, "Level1", "OfficeTown", false},
+        {{"GameSelect/Normal/Town/Next", "GameSelect/Buttons/Start"}, "Level1", "ResourceTown", false},
+        {{"GameSelect/Buttons/Tutorial"}, "Tutorial", "OfficeTown", true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.level + " " + test.town);
+        Play().IsTuorial = !test.isTutorial;
+        Play().IsContinue = true;
+        m_game.Tap("TitleButtons/Start");
+        m_game.Wait(0.5f);
+        for (const std::string& tap : test.taps) {
+            m_game.Tap(tap);
+            m_game.Wait(0.2f);
+        }
+        m_game.Wait(1.5f);
+        ASSERT_TRUE(HasStartedRun());
+        EXPECT_EQ(Play().GameLevelID, test.level);
+        EXPECT_EQ(Play().TownID, test.town);
+        EXPECT_EQ(Play().IsTuorial, test.isTutorial);
+        EXPECT_FALSE(Play().IsContinue);
+        m_game.GetEngine().Scenes().LoadScene("Title_Mobile");
+        m_game.Wait(2);
+        ASSERT_FALSE(IsShown("Cover")) << "wipe";
+        ASSERT_TRUE(IsShown("TitleButtons/Start")) << "start";
+    }
+}
+
+TEST_F(TitleTest, ALockedChoiceDoesNotStartAndClosingLeavesTheTitleAsItWas) {
+    Veteran();
+    Relaunch();
+    m_game.Tap("TitleButtons/Start");
+    m_game.Wait(0.5f);
+    // Resource Town needs a clear in Office Town; special needs a clear everywhere.
+    m_game.Tap("GameSelect/Normal/Town/Next");
+    m_game.Wait(0.2f);
+    EXPECT_TRUE(IsShown("GameSelect/Normal/Lock"));
+    m_game.Tap("GameSelect/Buttons/Start");
+    m_game.Tap("ModeSpecial");
+    m_game.Wait(0.2f);
+    EXPECT_TRUE(IsShown("GameSelect/Special/Lock"));
+    m_game.Tap("GameSelect/Buttons/Start");
+    m_game.Wait(1.5f);
+    EXPECT_FALSE(HasStartedRun());
+
+    m_game.Tap("GameSelect/Buttons/Close");
+    m_game.Wait(0.5f);
+    EXPECT_FALSE(IsShown("GameSelect"));
+    // Opening again starts over on the normal mode and the first town.
+    m_game.Tap("TitleButtons/Start");
+    m_game.Wait(0.5f);
+    EXPECT_TRUE(IsShown("GameSelect/Normal"));
+    EXPECT_FALSE(IsShown("GameSelect/Normal/Lock"));
+}
+
+TEST_F(TitleTest, ASuspendedRunContinues) {
+    Veteran();
+    Save().InterruptionData = Snapshot(false);
+    Relaunch();
+    ASSERT_TRUE(IsShown("TitleButtons/Continue"));
+    Play().IsTuorial = true;
+    m_game.Tap("TitleButtons/Continue");
+    m_game.Wait(1.5f);
+    EXPECT_TRUE(HasStartedRun());
+    EXPECT_TRUE(Play().IsContinue);
+    EXPECT_FALSE(Play().IsTuorial);
+    EXPECT_EQ(Play().GameLevelID, "Level2");
+    EXPECT_EQ(Play().TownID, "ResourceTown");
+}
+
+TEST_F(TitleTest, StartingAnewAsksBeforeASuspendedRunIsDropped) {
+    struct Case {
+        bool isCleared;
+        int streakAfterYes;
+    };
+    for (const Case test : {Case{false, 0}, Case{true, 4}}) {
+        SCOPED_TRACE(test.isCleared);
+        Veteran();
+        Save().StatisticsData.currentWinStreak = 4;
+        Save().InterruptionData = Snapshot(test.isCleared);
+        Relaunch();
+
+        m_game.Tap("TitleButtons/Start");
+        m_game.Wait(0.6f);
+        ASSERT_TRUE(IsShown("Dialog"));
+        m_game.Tap("Dialog/Button1");
+        m_game.Wait(0.5f);
+        EXPECT_FALSE(IsShown("GameSelect"));
+        EXPECT_TRUE(Save().InterruptionData.has_value());
+        EXPECT_EQ(Save().StatisticsData.currentWinStreak, 4);
+        EXPECT_TRUE(IsShown("TitleButtons/Continue"));
+
+        m_game.Tap("TitleButtons/Start");
+        m_game.Wait(0.6f);
+        m_game.Tap("Dialog/Button0");
+        m_game.Wait(0.8f);
+        EXPECT_TRUE(IsShown("GameSelect"));
+        EXPECT_FALSE(IsShown("TitleButtons/Continue"));
+        EXPECT_EQ(Save().StatisticsData.currentWinStreak, test.streakAfterYes);
+        // The drop was saved: a new launch has nothing to continue.
+        m_game.Restart();
+        Settle();
+        EXPECT_FALSE(Save().InterruptionData.has_value());
+        EXPECT_EQ(Save().StatisticsData.currentWinStreak, test.streakAfterYes);
+        EXPECT_FALSE(IsShown("TitleButtons/Continue"));
+        // With nothing left to drop, the window opens without a question.
+        m_game.Tap("TitleButtons/Start");
+        m_game.Wait(0.6f);
+        EXPECT_FALSE(IsShown("Dialog"));
+        EXPECT_TRUE(IsShown("GameSelect"));
+        m_game.Tap("GameSelect/Buttons/Close");
+        m_game.Wait(0.5f);
+    }
+}
+
+} // namespace
+} // namespace Torv::Testing
