@@ -16,7 +16,6 @@
 #include "ingame/board/tiles/TileInfoPanelView.h"
 #include "ingame/board/tiles/TileSelectView.h"
 #include "ingame/board/tiles/TileViewManager.h"
-#include "ingame/flow/AbsentViews.h"
 #include "ingame/flow/EndStageController.h"
 #include "ingame/flow/EndlessEndUI.h"
 #include "ingame/flow/InGamePresenter.h"
@@ -47,6 +46,12 @@ using namespace View;
 
 /// Below the board, clear of the pickers' prompts.
 constexpr Rect k_endlessToggle{-375, -532, 360, 100};
+
+/// The pause menu's way out of a run, while the scene has no pause menu: it never asks to end.
+class NoMainMenu : public Presenter::IMainMenuView {
+public:
+    Stream<> OnClickGameEndButton() override { return {}; }
+};
 
 } // namespace
 
@@ -86,8 +91,7 @@ struct InGameScene::Scope {
                                     .viewInitializer = viewInitializer,
                                     .startStageController = startStageController,
                                     .mainGameViewController = mainGameViewController,
-                                    .upgradeFacilityViewController =
-                                        upgradeFacilityController ? *upgradeFacilityController : absent,
+                                    .upgradeFacilityViewController = *upgradeFacilityController,
                                     .endLevelViewController = endStageController,
                                     .rewardRankingController = SceneView<RewardRankingUIView>(),
                                     .characterViewUpdater = SceneView<CharacterViewManager>(),
@@ -96,7 +100,7 @@ struct InGameScene::Scope {
                                     .timerViewUpdater = SceneView<TimerView>(),
                                     .itemViewUpdater = SceneView<ItemViewManager>(),
                                     .developmentLevelViewUpdater = SceneView<DevelopmentLevelView>(),
-                                    .mainMenuView = absent,
+                                    .mainMenuView = mainMenu,
                                 }) {
         auto& itemInfoPanel = SceneView<ItemInfoPanelView>();
         presenter.SetItemInfoPanel(itemInfoPanel.OnFocusItem(), [&itemInfoPanel](ShowItemInfoPanelArgs args) {
@@ -105,7 +109,7 @@ struct InGameScene::Scope {
     }
 
     std::unique_ptr<Model::IGameLogic> gameLogic;
-    Presenter::AbsentViews absent;
+    NoMainMenu mainMenu;
     std::unique_ptr<Presenter::IUpgradeFacilityViewController> upgradeFacilityController;
     ViewInitializer viewInitializer;
     StartStageController startStageController;

@@ -17,6 +17,7 @@ constexpr const char* k_messageButton = "MessageWindow/Window/Message/Panel/Butt
 constexpr const char* k_messageText = "MessageWindow/Window/Message/Panel/Text";
 constexpr const char* k_shopClose = "Shop/Root/Window/Buttons/Skip";
 constexpr const char* k_resultTitle = "GameResult/Result/Window/Buttons/Title";
+constexpr const char* k_drawSkip = "FacilitySelect/Root/Buttons/Skip";
 
 /// A run in the real in-game scene, played by hand.
 class Run {
@@ -40,9 +41,14 @@ public:
         m_gallery.GetEngine().StepUntil([&] { return Logic() != nullptr; });
     }
 
-    /// Steps until the node can be tapped, and lets its window settle.
+    /// Steps until the node can be tapped, skipping the facility draws on the way, and lets its window settle.
     void WaitFor(const char* path) {
-        if (!m_gallery.GetEngine().StepUntil([&] { return IsShown(path); }, 120))
+        if (!m_gallery.GetEngine().StepUntil(
+                [&] {
+                    SkipDraw();
+                    return IsShown(path);
+                },
+                120))
             throw std::runtime_error(fmt::format("{} never came", path));
         m_gallery.Wait(0.6f);
     }
@@ -68,7 +74,12 @@ public:
     }
 
     void WaitForRunning() {
-        if (!m_gallery.GetEngine().StepUntil([&] { return IsRunning(); }, 30))
+        if (!m_gallery.GetEngine().StepUntil(
+                [&] {
+                    SkipDraw();
+                    return IsRunning();
+                },
+                30))
             throw std::runtime_error("the stage never started");
     }
 
@@ -95,7 +106,22 @@ public:
         WaitForRunning();
     }
 
+    /// Lets a stage run on for a while, skipping its draws.
+    void Play(float seconds) {
+        m_gallery.GetEngine().StepUntil(
+            [&] {
+                SkipDraw();
+                return false;
+            },
+            seconds);
+    }
+
 private:
+    void SkipDraw() {
+        if (IsShown(k_drawSkip))
+            m_gallery.GetEngine().Tap(*m_gallery.GetEngine().Scenes().Find(k_drawSkip));
+    }
+
     bool IsShown(const char* path) const {
         const Node* node = m_gallery.GetEngine().Scenes().Find(path);
         return node && node->IsActiveInHierarchy();
@@ -112,8 +138,8 @@ const Tour k_tour("ingame", [](Gallery& gallery) {
     gallery.Shoot("ingame-stage-start");
     run.Tap(k_messageButton);
     run.WaitForRunning();
-    run.Build({"Windmill", "WaterWheel", "NeonTower"});
-    gallery.Wait(8);
+    run.Build({"ChickenFactory", "OreVein", "Crane"});
+    run.Play(8);
     gallery.Shoot("ingame-early");
 
     PlayData::Instance()->Money = BigInteger(1) << 30;
@@ -137,7 +163,7 @@ const Tour k_tour("ingame", [](Gallery& gallery) {
                "Laboratory"});
     for (int stage = 0; stage < 6; ++stage)
         run.ClearStage();
-    gallery.Wait(20);
+    run.Play(20);
     gallery.Shoot("ingame-late");
 
     PlayData::Instance()->Money = 0;
