@@ -2,6 +2,7 @@
 
 #include "ingame/board/tiles/TileInfoPanelView.h"
 #include "ingame/board/tiles/TileSelectView.h"
+#include "ingame/flow/hud/TextHyperLinkInfo.h"
 
 namespace Torv::Testing {
 namespace {
@@ -165,6 +166,20 @@ TEST_F(InfoPanelTest, TheCheckMarkPreviewsLevelTwoUntilThePointerLeaves) {
 
     Show(atMax, {3, 3});
     EXPECT_FALSE(panel->GetParts().enhanceCheck->IsActive());
+}
+
+TEST_F(InfoPanelTest, EveryLinkOnTheCardsExplainsItselfUnderThePointer) {
+    Show(facility, {1, 1});
+    Show(groundOnly, {2, 2});
+    Show(facility, {3, 1});
+    Wait(0.5f);
+    int linked = 0;
+    for (Label* label : panel->GetNode().GetAllInChildren<Label>())
+        if (!label->Parsed().links.empty()) {
+            ++linked;
+            EXPECT_NE(label->GetNode().Get<TextHyperLinkInfo>(), nullptr) << label->Text();
+        }
+    EXPECT_GT(linked, 0);
 }
 
 TEST_F(InfoPanelTest, TheCheckMarkDoesNothingWhileNoFacilityIsShown) {

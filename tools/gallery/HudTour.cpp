@@ -52,6 +52,9 @@ const Tour k_tour("hud", [](Gallery& gallery) {
     life.Spawn(hud->timer.DestroyUpgradeIconTask());
     gallery.Wait(1);
     gallery.Shoot("hud");
+    for (int i = 0; i < 3; ++i)
+        gallery.Tap("Speed/Button");
+    gallery.Shoot("hud-speed-stopped");
     gallery.GetEngine().Hover(hud->stageInfo.GetParts().icon->GetNode().LocalToScreen({0, 0}));
     gallery.Shoot("hud-level-rules");
     gallery.GetEngine().Hover({4, 4});

@@ -13,8 +13,8 @@ using App::Title::View::k_windowOrder;
 constexpr Vec2 k_facilityCardSize{500, 560};
 constexpr Vec2 k_itemCardSize{500, 560};
 constexpr Vec2 k_listSize{1620, 720};
-constexpr const char* k_facilityAddress = "Prefabs/Title/FacilityLibraryElement.prefab";
-constexpr const char* k_itemAddress = "Prefabs/Title/ItemLibraryElement.prefab";
+constexpr const char* k_facilityAddress = LibraryWindowUI::k_facilityElementAddress;
+constexpr const char* k_itemAddress = LibraryWindowUI::k_itemElementAddress;
 
 template <class Card>
 Card& BuildCard(Node& root, Vec2 size) {
@@ -27,7 +27,9 @@ Card& BuildCard(Node& root, Vec2 size) {
     return card;
 }
 
-void RegisterCardTemplates() {
+} // namespace
+
+void LibraryWindowUI::RegisterCardTemplates() {
     auto& assets = AssetCatalogue::Instance();
     assets.AddTemplate(k_facilityAddress, [](Node& root) {
         auto& card = BuildCard<FacilityLibraryElementUI>(root, k_facilityCardSize);
@@ -38,6 +40,8 @@ void RegisterCardTemplates() {
         card.m_itemStatus = LibraryCards::AddItemCard(root, k_itemCardSize);
     });
 }
+
+namespace {
 
 /// A page: its scrolled list, and the content that holds the cards.
 Node* AddPage(Node& window, const std::string& name, Node*& content) {

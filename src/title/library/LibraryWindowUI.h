@@ -59,6 +59,11 @@ public:
     const std::vector<ItemLibraryElementUI*>& CapsuleElements() const { return m_capsuleElements; }
     const std::vector<ItemLibraryElementUI*>& GroundElements() const { return m_groundElements; }
 
+    /// The card templates, which the window registers when it is made.
+    static void RegisterCardTemplates();
+    static constexpr const char* k_facilityElementAddress = "Prefabs/Title/FacilityLibraryElement.prefab";
+    static constexpr const char* k_itemElementAddress = "Prefabs/Title/ItemLibraryElement.prefab";
+
     /// Normal items, by rarity; rows of equal rarity keep their order.
     static std::vector<const App::Settings::ItemData*> LibraryItems();
     static std::vector<const App::Settings::FacilitySetting::FacilityData*> LibraryFacilities();

@@ -162,19 +162,11 @@ Task<> HistoryView::ShowHistoryTask() {
     m_root->SetActive(true);
     co_await SetupHistoryTask();
     m_emptyText->SetActive(m_itemList.empty());
-    m_currentItem = m_itemList.empty() ? nullptr : m_itemList.back();
-    if (m_currentItem) {
-        co_await m_historyDescription->SetupTask(m_currentItem);
-        m_historyDescription->GetNode().SetActive(true);
-    }
-    m_scrollRect->ScrollToStart();
-    m_windowRoot->SetActive(true);
-    co_await Tweens::AnchoredY(*m_windowRoot, 0, 0.3f).SetEase(Ease::OutCirc);
-
+    // From here on the close button and the rows answer at once, whatever is still loading or sliding.
+    Task<Unit> closed = m_closeButton->OnClick().First();
     Stream<HistoryItemUI*> rowClicks;
     for (HistoryItemUI* row : m_itemList)
         rowClicks = rowClicks.Merge(row->OnClickButton());
-    // The details load beside this loop, so the close button answers while they do.
     auto subscription = rowClicks.Subscribe([this](HistoryItemUI* row) {
         if (row == m_currentItem)
             return;
@@ -182,7 +174,15 @@ Task<> HistoryView::ShowHistoryTask() {
         m_currentItem = row;
         m_detail.Renew().Spawn(m_historyDescription->SetupTask(row));
     });
-    co_await m_closeButton->OnClick().First();
+    m_currentItem = m_itemList.empty() ? nullptr : m_itemList.back();
+    if (m_currentItem) {
+        m_detail.Renew().Spawn(m_historyDescription->SetupTask(m_currentItem));
+        m_historyDescription->GetNode().SetActive(true);
+    }
+    m_scrollRect->ScrollToStart();
+    m_windowRoot->SetActive(true);
+    co_await Tweens::AnchoredY(*m_windowRoot, 0, 0.3f).SetEase(Ease::OutCirc);
+    co_await closed;
     subscription.Dispose();
     m_detail.Renew();
 

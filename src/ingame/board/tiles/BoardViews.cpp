@@ -1,5 +1,6 @@
 #include "ingame/board/tiles/BoardViews.h"
 
+#include "ingame/flow/hud/TextHyperLinkInfo.h"
 #include "ingame/panels/cards/FacilityStatusUI.h"
 #include "ingame/panels/cards/ItemStatusUI.h"
 
@@ -98,13 +99,22 @@ ClipPlayer& AddSmoke(Node& cell) {
     return clip;
 }
 
+/// The cards' descriptions show converted markup, whose links explain themselves under the pointer.
+void AddDescriptionLinkHover(Node& card) {
+    for (Label* label : card.GetAllInChildren<Label>())
+        if (label->GetNode().Name() == "Description" && !label->GetNode().Get<TextHyperLinkInfo>())
+            AddLinkHover(*label);
+}
+
 /// A card that fills its slot.
 void AddFacilityCard(const TilePicking::CardSlot& slot) {
-    AddFacilityStatusCard(*slot.node, "Card", slot.node->Size()).GetNode().Stretch();
+    Node& card = AddFacilityStatusCard(*slot.node, "Card", slot.node->Size()).GetNode().Stretch();
+    AddDescriptionLinkHover(card);
 }
 
 void AddGroundCard(const TilePicking::CardSlot& slot) {
-    AddItemStatusCard(*slot.node, "Card", slot.node->Size()).GetNode().Stretch();
+    Node& card = AddItemStatusCard(*slot.node, "Card", slot.node->Size()).GetNode().Stretch();
+    AddDescriptionLinkHover(card);
 }
 
 void BuildCell(Node& cell) {

@@ -118,7 +118,8 @@ StageInfoView& BuildStageInfo(Node& root) {
     Label& name = AddLabel(area, "LevelName", "", {290, 36}, TextStyle::Small);
     name.SetAlign(TextAlign::Left).GetNode().Place({0, 1}, {100, -10}, {286, 36});
     Label& round = AddLabel(area, "Round", UIText("HudRoundFormat"), {290, 40}, TextStyle::Body);
-    round.SetAlign(TextAlign::Left).GetNode().Place({0, 0}, {100, 8}, {286, 40});
+    // Its text is the counter's format, shown once the set-up has filled it in.
+    round.SetAlign(TextAlign::Left).GetNode().Place({0, 0}, {100, 8}, {286, 40}).SetActive(false);
 
     // The level's rules, under the strip while the pointer rests on the icon.
     Image& panel = AddPanel(area, "Description", {k_ruleWidth + 56, 0}, PanelStyle::Window);

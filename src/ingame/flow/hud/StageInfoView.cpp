@@ -97,6 +97,7 @@ void StageInfoView::UpdateRoundText() {
 
 void StageInfoView::ShowRound() {
     m_parts.roundText->SetText(FormatRound(m_roundFormtText, m_currentRound, m_roundCountText));
+    m_parts.roundText->GetNode().SetActive(true);
 }
 
 } // namespace Torv::App::InGame::View

@@ -13,7 +13,7 @@ public:
 
     struct Parts {
         Label* levelText = nullptr;
-        /// Its text when the set-up runs is the counter's format: {0} the stage, {1} the total.
+        /// Its text when the set-up runs is the counter's format: {0} the stage, {1} the total. The set-up shows it.
         Label* roundText = nullptr;
         Image* icon = nullptr;
         Node* descriptionRoot = nullptr;

@@ -25,6 +25,9 @@ void GameClearWindow::Awake() {
     const auto* setting = Settings::GameSetting::Instance();
     WireLink(*m_parts.chatServerButton, setting ? setting->ChatServerInviteLink : "", Life());
     WireLink(*m_parts.wishlistButton, setting ? setting->WishlistLink : "", Life());
+    if (Node* links = m_parts.wishlistButton->GetNode().Parent())
+        links->SetActive(m_parts.wishlistButton->GetNode().IsActive() ||
+                         m_parts.chatServerButton->GetNode().IsActive());
 }
 
 Task<> GameClearWindow::ShowTask() {

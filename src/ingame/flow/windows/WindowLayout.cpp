@@ -170,15 +170,17 @@ GameClearWindow& BuildGameClearWindow(Node& root) {
     Node& window = holder.AddChild("Window").Stretch();
     Node& messageRoot = window.AddChild("Clear").Stretch();
     AddDimmer(messageRoot);
-    Node& panel = AddPanel(messageRoot, "Panel", {960, 560}).GetNode();
+    Node& panel = AddPanel(messageRoot, "Panel", {960, 640}).GetNode();
     AddBanner(panel, UIText("HudClearTitle"), 560, k_gold);
-    AddLabel(panel, "Text", UIText("HudClearMessage"), {840, 200}, TextStyle::Paragraph)
+    // The message and the link buttons, centred together between the banner and the confirm button.
+    auto& body = AddColumn(panel, "Body", k_gap, Vec2{840, 420});
+    body.alignment = {0.5f, 0.5f};
+    body.GetNode().Place({0.5f, 1}, {0, -64}, {840, 420});
+    AddIcon(body.GetNode(), "Trophy", "Sprite/UI/Hud/Trophy.png", 128);
+    AddLabel(body.GetNode(), "Text", UIText("HudClearMessage"), {840, 140}, TextStyle::Paragraph)
         .SetFontSize(k_textHeading)
-        .SetAlign(TextAlign::Center)
-        .GetNode()
-        .Place({0.5f, 1}, {0, -90}, {840, 200});
-    Node& links = AddRow(panel, "Links", k_gap).GetNode();
-    links.Place({0.5f, 0}, {0, 170}, {0, 88});
+        .SetAlign(TextAlign::Center);
+    Node& links = AddRow(body.GetNode(), "Links", k_gap).GetNode();
     Button& wishlist = AddButton(links, "Wishlist", UIText("HudClearWishlist"), ButtonStyle::Info, {380, 88});
     Button& chat = AddButton(links, "ChatServer", UIText("HudClearChatServer"), ButtonStyle::Info, {380, 88});
     Button& confirm = AddButton(panel, "Confirm", UIText("HudClearConfirm"), ButtonStyle::Primary);

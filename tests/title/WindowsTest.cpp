@@ -1,0 +1,348 @@
+#include "TitleFixture.h"
+
+#include "core/settings/FacilitySetting.h"
+#include "core/settings/ItemSetting.h"
+#include "core/settings/LevelSetting.h"
+#include "core/settings/TownSetting.h"
+#include "core/text/TextTable.h"
+#include "engine/scene/AssetCatalogue.h"
+#include "support/LogCapture.h"
+#include "title/library/LibraryWindowUI.h"
+#include "title/view/HistoryView.h"
+#include "title/view/RankingView.h"
+#include "title/view/StatisticsView.h"
+#include "title/view/UnlockView.h"
+
+namespace Torv::Testing {
+namespace {
+
+using namespace App;
+using namespace App::Title::View;
+
+template <class T>
+T& Find() {
+    return *SceneManager::Instance().FindComponent<T>();
+}
+
+/// Counts the review requests, and answers each.
+struct CountingReview : IReviewService {
+    int* requests;
+    explicit CountingReview(int* count) : requests(count) {}
+    Task<std::optional<ReviewInfo>> RequestReviewFlow() override {
+        ++*requests;
+        co_return ReviewInfo{"token"};
+    }
+    Task<> LaunchReviewFlow(ReviewInfo) override { co_return; }
+};
+
+TEST_F(TitleTest, EachTownIsAnnouncedOnceAfterTheTownBeforeItIsCleared) {
+    Veteran();
+    auto& status = Save().StageClearStatus;
+    status.IsUnlockResourceTown = status.IsUnlockMerchantTown = status.IsUnlockRobotTown = false;
+    status.IsUnlockLuckyTown = status.IsUnlockSpecial = false;
+    status.OfficeTownClearList = {"Level1"};
+    status.ResourceTownClearList = {"Level1"};
+    // A later town's clear changes nothing while the town before it has none.
+    status.RobotTownClearList = {"Level1"};
+    Save().SaveUserData();
+
+    int reviews = 0;
+    const auto relaunch = [&] {
+        m_game.Restart();
+        m_game.GetEngine().GetDevice().SetReview(std::make_unique<CountingReview>(&reviews));
+        Settle();
+    };
+    for (const std::string town : {"ResourceTown", "MerchantTown"}) {
+        SCOPED_TRACE(town);
+        relaunch();
+        ASSERT_TRUE(IsShown("Unlock/Town"));
+        EXPECT_EQ(Find<UnlockView>().m_townText->Text(), TextTable::GetUIText(town));
+        m_game.Tap("Unlock/Backdrop");
+        m_game.Wait(0.5f);
+        EXPECT_FALSE(IsShown("Unlock"));
+        m_game.Tap("TitleButtons/Statistics");
+        m_game.Wait(0.5f);
+        EXPECT_TRUE(Find<StatisticsView>().IsOpen()) << "the title takes taps again";
+        m_game.Tap("Statistics/Close");
+        m_game.Wait(0.5f);
+    }
+    EXPECT_EQ(reviews, 1);
+    relaunch();
+    EXPECT_FALSE(IsShown("Unlock"));
+    EXPECT_TRUE(Save().StageClearStatus.IsUnlockMerchantTown);
+    EXPECT_FALSE(Save().StageClearStatus.IsUnlockRobotTown);
+}
+
+TEST_F(TitleTest, TheSpecialModeIsAnnouncedLastAndATapDuringItsMessageDoesNothing) {
+    Veteran();
+    auto& status = Save().StageClearStatus;
+    status.IsUnlockSpecial = false;
+    status.LuckyTownClearList = {"Level1"};
+    Relaunch();
+    ASSERT_TRUE(IsShown("Unlock/Mode"));
+    m_game.Tap("Unlock/Backdrop");
+    m_game.Wait(0.1f);
+    EXPECT_TRUE(IsShown("Unlock/Mode"));
+    m_game.Wait(5);
+    m_game.Tap("Unlock/Backdrop");
+    m_game.Wait(0.2f);
+    EXPECT_FALSE(IsShown("Unlock"));
+    EXPECT_TRUE(Save().StageClearStatus.IsUnlockSpecial);
+}
+
+class HistoryTest : public TitleTest {
+protected:
+    static PlayRecordHistoryData Run(std::string level, std::string stamp, std::vector<std::string> items = {}) {
+        PlayRecordHistoryData run;
+        run.townID = "OfficeTown";
+        run.levelID = std::move(level);
+        run.isClear = true;
+        run.totalMoney = BigInteger(1200005);
+        run.getResources = {1, 2, 3};
+        run.useResources = {4, 5, 6};
+        run.itemList = std::move(items);
+        run.timeStamp = std::move(stamp);
+        return run;
+    }
+
+    HistoryView& History() { return Find<HistoryView>(); }
+    HistoryDescription& Detail() { return *History().m_historyDescription; }
+    /// The rows from the top of the list.
+    std::vector<HistoryItemUI*> Rows() {
+        std::vector<HistoryItemUI*> rows;
+        for (Node* child : History().m_contentRoot->Children())
+            rows.push_back(child->Get<HistoryItemUI>());
+        return rows;
+    }
+    void Open() {
+        m_game.Tap("TitleButtons/History");
+        m_game.Wait(0.5f);
+    }
+    void TapRow(HistoryItemUI* row) { ASSERT_TRUE(m_game.GetEngine().Tap(row->GetNode())); }
+};
+
+TEST_F(HistoryTest, ListsTheNewestRunFirstAndKeepsAFavouriteAcrossLaunches) {
+    Veteran();
+    Save().HistoryDataList = {Run("Level1", "20240131235959", {"Passport", "Passport"}),
+                              Run("Level2", "20240201000000"), Run("Level3", "20240202000000")};
+    Relaunch();
+    Open();
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_EQ(rows[0]->Data->levelID, "Level3");
+    EXPECT_EQ(rows[2]->Data->levelID, "Level1");
+    EXPECT_EQ(Detail().Shown(), rows[0]);
+    EXPECT_EQ(rows[2]->m_titleText->Text(),
+              "Level1(" + TextTable::GetUIText("OfficeTown") + ") : " + TextTable::GetUIText("HistorySuccess"));
+    EXPECT_EQ(rows[2]->m_dateText->Text(), "2024/01/31 23:59:59");
+
+    TapRow(rows[2]);
+    m_game.Wait(0.1f);
+    EXPECT_EQ(Detail().Shown(), rows[2]);
+    EXPECT_EQ(Detail().m_totalMoneyText->Text(), "1200005");
+    EXPECT_EQ(Detail().m_itemListRoot->ChildCount(), 2);
+    m_game.Tap("FavouriteButton");
+    EXPECT_TRUE(rows[2]->Data->isFav);
+    EXPECT_TRUE(rows[2]->m_favIcon->IsActive());
+    m_game.Tap("History/Close");
+    m_game.Wait(0.5f);
+
+    m_game.Restart();
+    Settle();
+    ASSERT_EQ(Save().HistoryDataList.size(), 3U);
+    EXPECT_TRUE(Save().HistoryDataList[0].isFav);
+    EXPECT_FALSE(Save().HistoryDataList[2].isFav);
+}
+
+TEST_F(HistoryTest, TheFavouriteFollowsAQuickChangeOfRowAndCloseAlwaysWorks) {
+    Veteran();
+    Save().HistoryDataList = {Run("Level1", "20240131235959", {"Passport", "StaffBadge"}),
+                              Run("Level2", "20240201000000", {"Passport"})};
+    Relaunch();
+    Open();
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 2U);
+    // The second row's icons are still popping when the favourite is pressed.
+    TapRow(rows[1]);
+    m_game.Tap("FavouriteButton");
+    EXPECT_TRUE(rows[1]->Data->isFav);
+    EXPECT_FALSE(rows[0]->Data->isFav);
+    TapRow(rows[0]);
+    m_game.Tap("History/Close");
+    m_game.Wait(0.5f);
+    EXPECT_FALSE(History().IsOpen());
+    EXPECT_FALSE(IsShown("HistoryView/History"));
+}
+
+TEST_F(HistoryTest, AnUnknownItemIsSkippedAndMissingCountsShowZero) {
+    Veteran();
+    auto run = Run("Level1", "20240131235959", {"NoSuchItem", "Passport"});
+    run.getResources = {7};
+    run.useResources = {};
+    Save().HistoryDataList = {run};
+    Relaunch();
+    LogCapture log;
+    Open();
+    ASSERT_TRUE(History().IsOpen());
+    EXPECT_EQ(Detail().m_itemListRoot->ChildCount(), 1);
+    // Shown as food, energy, parts: the one count there is is energy.
+    EXPECT_EQ(Detail().m_getResourcesView->m_texts[0]->Text(), "0");
+    EXPECT_EQ(Detail().m_getResourcesView->m_texts[1]->Text(), "7");
+    EXPECT_EQ(Detail().m_useResourcesView->m_texts[2]->Text(), "0");
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(TitleTest, EmptyHistoryOpensWithoutDetailsAndStillSaves) {
+    Veteran();
+    Relaunch();
+    m_game.Tap("TitleButtons/History");
+    m_game.Wait(0.5f);
+    EXPECT_TRUE(IsShown("History/Empty"));
+    EXPECT_FALSE(IsShown("History/Detail"));
+    m_game.Tap("History/Close");
+    m_game.Wait(0.5f);
+    EXPECT_FALSE(IsShown("HistoryView/History"));
+}
+
+TEST_F(TitleTest, StatisticsCountOnlyTheLevelsOfTheMasterData) {
+    Veteran();
+    auto& status = Save().StageClearStatus;
+    status.OfficeTownClearList = {"Level1", "Level2", "Bogus", "Special1"};
+    status.ResourceTownClearList = {"Level1"};
+    status.ResourceTownChallengeData = {7, BigInteger(5000)};
+    status.MerchantTownChallengeData = {9, BigInteger(5000)};
+    status.OfficeTownChallengeData = {12, BigInteger(100)};
+    Save().StatisticsData = {BigInteger(12345), 5, 2};
+    Relaunch();
+
+    int normal = 0;
+    int special = 0;
+    for (const auto& town : Settings::TownSetting::Instance()->TownDataList) {
+        normal += static_cast<int>(Settings::LevelSetting::Instance()
+                                       ->GetLevelDataListByType(Settings::GameLevelType::Normal, town.ID)
+                                       .size());
+        special += static_cast<int>(Settings::LevelSetting::Instance()
+                                        ->GetLevelDataListByType(Settings::GameLevelType::Special, town.ID)
+                                        .size());
+    }
+    m_game.Tap("TitleButtons/Statistics");
+    m_game.Wait(0.5f);
+    const auto& texts = Find<StatisticsView>().m_valueTexts;
+    EXPECT_EQ(texts[0]->Text(), "<sprite name=\"Coin\" >12.3K");
+    EXPECT_EQ(texts[1]->Text(), "5(2)");
+    EXPECT_EQ(texts[2]->Text(), fmt::format("{}%({}/{})", 300 / normal, 3, normal));
+    EXPECT_EQ(texts[3]->Text(), fmt::format("{}%({}/{})", 100 / special, 1, special));
+    // Equal rewards: the later town in the table wins.
+    EXPECT_EQ(texts[4]->Text(), "9");
+    EXPECT_EQ(texts[5]->Text(), "<sprite name=\"Coin\" >5000");
+}
+
+TEST_F(TitleTest, EveryWindowBlocksTheTitleAndIgnoresASecondOpening) {
+    Veteran();
+    Relaunch();
+    for (const auto& [button, close] : {std::pair{"History", "History/Close"},
+                                        {"Statistics", "Statistics/Close"},
+                                        {"Library", "Library/Window/Close"},
+                                        {"License", "License/Close"}}) {
+        SCOPED_TRACE(button);
+        m_game.Tap(std::string("TitleButtons/") + button);
+        m_game.Wait(1.5f);
+        EXPECT_FALSE(m_game.GetEngine().Tap(m_game.Find("TitleButtons/Start")));
+        EXPECT_FALSE(m_game.GetEngine().Tap(m_game.Find(std::string("TitleButtons/") + button)));
+        m_game.Wait(0.2f);
+        m_game.Tap(close);
+        m_game.Wait(0.6f);
+        m_game.Tap("TitleButtons/Statistics");
+        m_game.Wait(0.5f);
+        m_game.Tap("Statistics/Close");
+        m_game.Wait(0.5f);
+    }
+    auto& statistics = Find<StatisticsView>();
+    Lifetime life;
+    life.Spawn(statistics.ShowStatisticsTask());
+    auto second = statistics.ShowStatisticsTask();
+    EXPECT_TRUE(second.IsDone());
+}
+
+TEST_F(TitleTest, TheLibraryShowsEveryEntryAndStartsAtLevelOne) {
+    Veteran();
+    Relaunch();
+    m_game.Tap("TitleButtons/Library");
+    m_game.Wait(1.5f);
+    auto& library = Find<LibraryWindowUI>();
+    ASSERT_TRUE(library.IsInitialized());
+    EXPECT_FALSE(library.m_levelupToggleButton->IsOn());
+    const auto& facilities = library.FacilityElements();
+    EXPECT_EQ(facilities.size(), Settings::FacilitySetting::Instance()->FacilityDataList.size());
+    const auto& items = library.ItemElements();
+    const auto expected = LibraryWindowUI::LibraryItems();
+    ASSERT_EQ(items.size(), expected.size());
+    for (std::size_t i = 1; i < expected.size(); ++i) {
+        EXPECT_EQ(expected[i]->Type, Settings::ItemType::Normal);
+        EXPECT_LE(expected[i - 1]->Rarity, expected[i]->Rarity);
+    }
+    for (const auto* card : facilities) {
+        ASSERT_NE(card, nullptr);
+        if (card->LevelUpStatus()) {
+            EXPECT_EQ(card->LevelUpStatus()->Level, 2);
+            EXPECT_TRUE(card->LevelUpStatus()->IsMaxLevel);
+        }
+    }
+    // The toggle holder belongs to the facility page alone.
+    m_game.Tap("LibraryTile");
+    EXPECT_FALSE(IsShown("LevelUp"));
+    m_game.Tap("LibraryFacility");
+    EXPECT_TRUE(IsShown("LevelUp"));
+}
+
+TEST_F(TitleTest, AFailedLibrarySetUpDropsItsMaskAndIsTriedAgain) {
+    Veteran();
+    Relaunch();
+    AssetCatalogue::Instance().AddTemplate(LibraryWindowUI::k_itemElementAddress, [](Node&) {});
+    auto& library = Find<LibraryWindowUI>();
+    {
+        LogCapture log;
+        m_game.Tap("TitleButtons/Library");
+        m_game.Wait(1.5f);
+        EXPECT_FALSE(log.Errors().empty());
+    }
+    EXPECT_FALSE(library.IsInitialized());
+    EXPECT_FALSE(library.m_blockMaskRoot->IsActive());
+    LibraryWindowUI::RegisterCardTemplates();
+    m_game.Tap("TitleButtons/Library");
+    m_game.Wait(1.5f);
+    EXPECT_TRUE(library.IsInitialized());
+    EXPECT_TRUE(library.IsOpen());
+    EXPECT_EQ(library.ItemElements().size(), LibraryWindowUI::LibraryItems().size());
+}
+
+TEST_F(TitleTest, ARankingRowShowsItsBadgeScoreAndTown) {
+    Veteran();
+    Relaunch();
+    auto& row = AddRankingRow(SceneManager::Instance().Root(), "Row", 1000);
+    const auto badges = [&] {
+        std::vector<bool> shown;
+        for (Node* badge : row.m_rankImageList)
+            shown.push_back(badge->IsActive());
+        return shown;
+    };
+    Lifetime life;
+    life.Spawn(row.SetupTask(1, 912345, "Ann", {9, 2}));
+    EXPECT_EQ(badges(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(row.m_scoreText->Text(), "123.4M");
+    EXPECT_TRUE(row.m_townIcon->GetSprite());
+    const Sprite icon = row.m_townIcon->GetSprite();
+    life.Spawn(row.SetupTask(4, 500123, "Bo", {}));
+    EXPECT_EQ(badges(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(row.m_scoreText->Text(), "-");
+    life.Spawn(row.SetupTask(2, 500123, "Cy", {3, 5}));
+    EXPECT_EQ(row.m_scoreText->Text(), "123");
+    EXPECT_EQ(row.m_townIcon->GetSprite().texture, icon.texture);
+    life.Spawn(row.SetupTask(0, 42, "Me", {3, 1}));
+    EXPECT_EQ(row.m_rankText->Text(), "-");
+    EXPECT_EQ(row.Rank, 2);
+    EXPECT_FALSE(row.m_townIcon->GetNode().IsActive());
+}
+
+} // namespace
+} // namespace Torv::Testing
