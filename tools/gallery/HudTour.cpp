@@ -106,6 +106,15 @@ const Tour k_tour("hud", [](Gallery& gallery) {
     life.Spawn(windows->updateRanking.ShowTask(2, 4815162));
     gallery.Wait(5);
     gallery.Shoot("new-record");
+
+    // The challenge level has no name and no last stage.
+    play.GameLevelID = "Challenge";
+    gallery.GetEngine().Scenes().LoadScene("HudTour");
+    gallery.Wait(0.1f);
+    life.Spawn(hud->stageInfo.SetupTask());
+    hud->stageInfo.UpdateRoundText();
+    gallery.Wait(0.1f);
+    gallery.Shoot("hud-challenge");
 });
 
 } // namespace
