@@ -1,6 +1,7 @@
 #include "core/save/UserData.h"
 #include "core/settings/GameSetting.h"
 #include "engine/scene/AssetCatalogue.h"
+#include "ingame/board/rewards/RewardViews.h"
 #include "title/TitleScene.h"
 #include "title/library/LibraryWindowUI.h"
 #include "title/view/DemoEventViews.h"
@@ -128,6 +129,8 @@ void TitleButtonGroup::Start() {
 }
 
 void BuildTitleScene(Node& root, LocalGamesService& gamesService) {
+    // The history lists a run's items with the icons of the item bar.
+    InGame::View::RegisterRewardTemplates();
     RegisterOutGameItemTemplate();
     RegisterHistoryTemplate();
     AddBackdrop(root);
