@@ -2,6 +2,7 @@
 #include "engine/platform/GifDecoder.h"
 #include "engine/platform/InputDevices.h"
 #include "engine/platform/PictureFiles.h"
+#include "engine/platform/Renderer.h"
 #include "engine/runtime/TempFolder.h"
 #include "support/LogCapture.h"
 
@@ -142,6 +143,33 @@ TEST(WindowTest, KeepsToSixtyFramesASecondUntilItIsClosed) {
     engine.Run();
     EXPECT_EQ(Time::FrameCount(), 12u);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(199));
+}
+
+TEST_F(EngineTest, AStillPictureIsNotDrawnAgain) {
+    const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 36, 32, SDL_PIXELFORMAT_ARGB8888));
+    const SdlPointer<SDL_Renderer> native(SDL_CreateSoftwareRenderer(surface.get()));
+    Renderer renderer(*native);
+    const auto texture = std::make_shared<Texture>(Bitmap(4, 4, k_red));
+    Node& node = Show(root, Sprite{texture, {0, 0, 4, 4}});
+    const auto draws = [&] { return renderer.DrawIfChanged(engine.Scenes(), {64, 36}); };
+
+    EXPECT_TRUE(draws());
+    EXPECT_FALSE(draws());
+    EXPECT_TRUE(renderer.DrawIfChanged(engine.Scenes(), {32, 18})) << "a new size";
+    EXPECT_FALSE(renderer.DrawIfChanged(engine.Scenes(), {32, 18}));
+    const std::vector<std::function<void()>> changes = {
+        [&] { node.SetScale(0.5f); },
+        [&] { node.Get<Picture>()->sprite.region = {0, 0, 2, 2}; },
+        [&] { texture->Write(0, 0, Bitmap(1, 1, k_blue)); },
+        [&] { renderer.Invalidate(); },
+        [&] { renderer.Capture(engine.Scenes(), {8, 8}); },
+        [&] { node.SetActive(false); },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        EXPECT_TRUE(renderer.DrawIfChanged(engine.Scenes(), {32, 18})) << i;
+        EXPECT_FALSE(renderer.DrawIfChanged(engine.Scenes(), {32, 18})) << i;
+    }
 }
 
 TEST(GifTest, LaysFramesOverEachOtherAndRefusesEveryTruncation) {

@@ -58,6 +58,10 @@ TEST(TextLayout, WrapsByTheUnicodeRules) {
         {"ab", 0, U"a|b"},
         {"あいう。えお", 3, U"あい|う。え|お"},
         {"商店「农场」", 3, U"商店|「农|场」"},
+        {"ああエネルギー", 6, U"ああ|エネルギー"},
+        {"パン・ケーキ", 4, U"パン・|ケーキ"},
+        {"エネルギーを", 3, U"エネル|ギーを"},
+        {"あい<sprite name=\"Coin\">エネ", 4, U"あい|@エネ"},
         {"get <sprite name=\"Coin\">50", 6, U"get|@50"},
     };
     for (const auto& [markup, ems, lines] : cases) {

@@ -35,13 +35,55 @@ TEST_F(AudioTest, EveryKeyHasASound) {
 
 TEST_F(AudioTest, TheMixerFollowsTheThreeVolumes) {
     audio.PlayBGM(BGMKey::Main);
+    ASSERT_TRUE(Mix_PlayingMusic());
     audio.SetMasterVolume(0.5f);
     audio.SetBGMVolume(0.5f);
     audio.SetSEVolume(0.25f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 32);
     audio.PlaySE(SEKey::WaveClear);
-    EXPECT_EQ(SoundingVolumes(), (std::multiset{16, 32}));
+    EXPECT_EQ(SoundingVolumes(), (std::multiset{16}));
+
+    // The music follows at once; an effect keeps the volume it started with.
     audio.SetMasterVolume(1);
-    EXPECT_EQ(SoundingVolumes(), (std::multiset{16, 64}));
+    audio.SetSEVolume(1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+    audio.PlaySE(SEKey::ButtonSelect);
+    EXPECT_EQ(SoundingVolumes(), (std::multiset{16, 128}));
+    audio.SetBGMVolume(0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+}
+
+TEST_F(AudioTest, DuringACrossFadeTheNewMusicSoundsOnAChannel) {
+    audio.SetMasterVolume(1);
+    audio.SetBGMVolume(1);
+    audio.PlayBGM(BGMKey::Main);
+    ASSERT_TRUE(audio.PlayBGM(BGMKey::Shop, 0.5f));
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(SoundingVolumes(), (std::multiset{0}));
+    Wait(1);
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_EQ(SoundingVolumes(), (std::multiset{128}));
+}
+
+TEST_F(AudioTest, TheMixersParametersScaleWhatSoundsInDecibels) {
+    audio.PlayBGM(BGMKey::Main);
+    audio.SetMasterVolume(1);
+    audio.SetBGMVolume(1);
+    audio.PlaySE(SEKey::WaveClear);
+    audio.SetVolume("MasterVolume", 0.75f); // -20 dB
+    EXPECT_EQ(Mix_MasterVolume(-1), 13);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 13);
+    audio.SetVolume("MasterVolume", 1);
+    audio.SetVolume("SEVolume", -1);
+    EXPECT_EQ(SoundingVolumes(), (std::multiset{0}));
+    EXPECT_EQ(Mix_VolumeMusic(-1), 128);
+    audio.SetVolume("BGMVolume", 0.925f); // -6 dB
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+    audio.SetVolume("SEVolume", 2);
+    EXPECT_EQ(SoundingVolumes(), (std::multiset{128}));
+    EXPECT_EQ(audio.audioMixer().at("SEVolume"), 0);
+    audio.SetVolume("Unknown", 0);
+    EXPECT_EQ(Mix_MasterVolume(-1), 128);
 }
 
 TEST_F(AudioTest, AKeyIsLimitedPerFrameAndInVoicesAndEachVoiceRemovesItself) {

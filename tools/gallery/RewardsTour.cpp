@@ -92,6 +92,7 @@ void Fill(Gallery& gallery, Lifetime& life) {
     }
     life.Spawn(workers.UpdateTemporarilyStateTask({1, true, 0, 0, CharacterTemporarilyStateType::Speed_Up}));
     life.Spawn(workers.UpdateTemporarilyStateTask({2, true, 5, 0, CharacterTemporarilyStateType::Reward_UP}));
+    life.Spawn(workers.UpdateTemporarilyStateTask({3, true, 0, 0, CharacterTemporarilyStateType::Skill_Up}));
     gallery.Wait(1.2f);
 }
 

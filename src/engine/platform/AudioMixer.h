@@ -7,8 +7,15 @@
 namespace Torv {
 
 /// The sound card. Without one it plays nothing and nothing fails. Its voices may outlive it.
+///
+/// A looping clip is music: it streams through the mixer's one music player, whose volume is the voice's. Any other
+/// clip, and a second loop while music plays (a cross-fade), sounds on a channel of its own with its voice's volume.
+/// Over both lie the gains of the exposed parameters: "MasterVolume" over everything, "BGMVolume" over the loops and
+/// "SEVolume" over the other clips, each in decibels from -80 (silent) to 0 (as recorded).
 class AudioMixer : public AudioOutput {
 public:
+    static constexpr float k_silentDecibels = -80;
+
     /// Addresses are paths below `root`.
     explicit AudioMixer(std::filesystem::path root);
 
@@ -16,6 +23,8 @@ public:
 
     std::optional<AudioClip> Load(const std::string& address) override;
     std::unique_ptr<IAudioVoice> Play(const AudioClip& clip, bool loop, float volume) override;
+    /// An unknown name is ignored. Takes effect at once, for the voices that sound too.
+    void SetParameter(std::string_view name, float decibels) override;
 
 private:
     struct Device;

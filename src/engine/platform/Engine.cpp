@@ -41,6 +41,9 @@ void Engine::Run() {
     auto last = due - period;
     while (!m_isQuitting) {
         for (SDL_Event event; m_window->Native() && SDL_PollEvent(&event);) {
+            // Whatever happens to the window may have spoilt the picture on it.
+            if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET)
+                m_window->GetRenderer().Invalidate();
             if (event.type == SDL_QUIT)
                 Quit();
             else if (event.type == SDL_RENDER_DEVICE_RESET)

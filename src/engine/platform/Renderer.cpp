@@ -35,6 +35,12 @@ int ReductionFor(int texturePixels, float shownPixels) {
     return reduction;
 }
 
+/// A quad whose texture has new pixels is drawn anew.
+bool IsSame(const DrawList::Quad& a, const DrawList::Quad& b) {
+    return a.corners == b.corners && a.texture == b.texture && a.region == b.region && a.color == b.color &&
+           a.clip == b.clip && !(a.texture && a.texture->HasChanges());
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Renderer& renderer) : m_renderer(&renderer), m_textures(renderer) {
@@ -47,7 +53,21 @@ void Renderer::Draw(const SceneManager& scenes, Vec2Int size) {
     const Viewport viewport(size);
     DrawList list(viewport.pixelsPerUnit);
     scenes.Draw(list);
+    Render(list, viewport);
+}
 
+bool Renderer::DrawIfChanged(const SceneManager& scenes, Vec2Int size) {
+    const Viewport viewport(size);
+    Frame frame{size, DrawList(viewport.pixelsPerUnit)};
+    scenes.Draw(frame.list);
+    if (m_last && m_last->size == size && std::ranges::equal(m_last->list.Quads(), frame.list.Quads(), IsSame))
+        return false;
+    Render(frame.list, viewport);
+    m_last = std::move(frame);
+    return true;
+}
+
+void Renderer::Render(const DrawList& list, const Viewport& viewport) {
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
@@ -71,7 +91,10 @@ Bitmap Renderer::Capture(const SceneManager& scenes, Vec2Int size) {
         SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
     if (!target || SDL_SetRenderTarget(m_renderer, target.get()) != 0)
         fail();
-    const ScopeGuard restore([this] { SDL_SetRenderTarget(m_renderer, nullptr); });
+    const ScopeGuard restore([this] {
+        SDL_SetRenderTarget(m_renderer, nullptr);
+        Invalidate();
+    });
 
     Draw(scenes, size);
     Bitmap picture(size.x, size.y);

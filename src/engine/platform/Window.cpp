@@ -3,6 +3,38 @@
 #include <fmt/format.h>
 #include <stdexcept>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TORV_CHECKS_LEAKS
+#include <dlfcn.h>
+#include <link.h>
+
+/// What the desktop's libraries keep until the process ends: the message bus's buffers and the graphics driver's
+/// one-time set-up. Our own leaks are still reported.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libGLX_mesa.so\nleak:_dri.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+namespace {
+
+/// Keeps the graphics drivers loaded until the process ends, so that the leak report can tell their memory apart.
+void PinGraphicsDrivers() {
+    const auto pin = [](dl_phdr_info* info, std::size_t, void*) {
+        if (info->dlpi_name && std::string_view(info->dlpi_name).ends_with("_dri.so"))
+            dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+    };
+    dl_iterate_phdr(pin, nullptr);
+}
+
+} // namespace
+#endif
+#endif
+
 namespace Torv {
 namespace {
 
@@ -11,9 +43,9 @@ namespace {
 }
 
 /// Without a display SDL falls back to drivers that show nothing. They count only when asked for by name.
-bool HasDisplay() {
+bool HasDisplay(bool isDriverChosen) {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+    return isDriverChosen || (driver != "offscreen" && driver != "dummy");
 }
 
 /// Probing for a display where none can be makes the window system print complaints of its own.
@@ -40,12 +72,21 @@ std::unique_ptr<Window> Window::Open(const std::string& title) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
     auto window = std::make_unique<Window>();
+    const bool isDriverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     if (!MayHaveDisplay())
         Fail("there is no display");
+    // Outside a Wayland session its driver, tried after a display that cannot be opened, complains on its own.
+    if (!isDriverChosen && SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        Fail(SDL_GetError());
-    window->m_video = ScopeGuard([] { SDL_QuitSubSystem(SDL_INIT_VIDEO); });
-    if (!HasDisplay())
+        Fail(isDriverChosen ? std::string_view(SDL_GetError()) : "there is no display");
+    window->m_video = ScopeGuard([] {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The desktop's message bus stays connected until SDL as a whole is done.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+            SDL_Quit();
+    });
+    if (!HasDisplay(isDriverChosen))
         Fail("there is no display");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
         window->m_pads = ScopeGuard([] { SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER); });
@@ -60,6 +101,9 @@ std::unique_ptr<Window> Window::Open(const std::string& title) {
     if (!window->m_native)
         Fail(SDL_GetError());
     window->m_renderer.emplace(*window->m_native);
+#ifdef TORV_CHECKS_LEAKS
+    PinGraphicsDrivers();
+#endif
     return window;
 }
 
@@ -84,8 +128,9 @@ void Window::Present(const SceneManager& scenes) {
         return;
     Vec2Int pixels;
     SDL_GetRendererOutputSize(m_native.get(), &pixels.x, &pixels.y);
-    m_renderer->Draw(scenes, pixels);
-    SDL_RenderPresent(m_native.get());
+    // A still picture is left on the screen: an idle frame costs the scene's walk and no drawing.
+    if (m_renderer->DrawIfChanged(scenes, pixels))
+        SDL_RenderPresent(m_native.get());
 }
 
 } // namespace Torv

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Torv {
 
@@ -32,6 +33,9 @@ public:
 
     /// Null when nothing can sound.
     virtual std::unique_ptr<IAudioVoice> Play(const AudioClip& clip, bool loop, float volume) = 0;
+
+    /// Sets a named gain of the output, in decibels; an output without that name ignores it.
+    virtual void SetParameter(std::string_view /*name*/, float /*decibels*/) {}
 
 private:
     static inline AudioOutput* s_current = nullptr;

@@ -48,6 +48,8 @@ public:
     std::uint64_t Id() const { return m_id; }
     bool IsDynamic() const { return m_isDynamic; }
     PixelRect TakeChanges();
+    /// Whether `Write` changed pixels that the renderer has not taken yet.
+    bool HasChanges() const { return m_changes.width > 0 && m_changes.height > 0; }
 
 private:
     Bitmap m_bitmap;

@@ -27,6 +27,12 @@ bool IsBlank(char32_t code) {
     return code == ' ' || code == '\n' || code == 0x3000;
 }
 
+/// Letters of the loanwords that Japanese writes as one run: U+30FB, the dot between such words, is left out.
+bool IsKatakana(char32_t code) {
+    return (code >= 0x30A1 && code <= 0x30FA) || (code >= 0x30FC && code <= 0x30FF) ||
+           (code >= 0x31F0 && code <= 0x31FF) || (code >= 0xFF66 && code <= 0xFF9F);
+}
+
 /// Measures a text once, in ems, and breaks it for any number of widths.
 class LineBreaker {
 public:
@@ -42,6 +48,14 @@ public:
         }
         if (!codes.empty())
             set_linebreaks_utf32(codes.data(), codes.size(), nullptr, m_breaks.data());
+        // The rules allow a break between any two kana. A word written in katakana stays whole, and an icon stays
+        // with the word that it stands before, as it does with an amount.
+        for (std::size_t i = 0; i + 1 < codes.size(); ++i) {
+            const bool isKatakanaWord = IsKatakana(codes[i]) && IsKatakana(codes[i + 1]);
+            const bool isIconOfWord = text.characters[i].sprite >= 0 && !IsBlank(codes[i + 1]);
+            if (m_breaks[i] == LINEBREAK_ALLOWBREAK && (isKatakanaWord || isIconOfWord))
+                m_breaks[i] = LINEBREAK_NOBREAK;
+        }
     }
 
     float Advance(int index) const { return m_advances[index]; }

@@ -53,8 +53,15 @@ float ScrollView::MaxOffset() const {
 }
 
 void ScrollView::SetOffset(float offset) {
+    // A list built in this frame has not been measured yet.
+    ArrangeContent();
     m_velocity = 0;
     Move(offset);
+}
+
+void ScrollView::ArrangeContent() {
+    if (auto* layout = m_content->Get<ILayoutController>())
+        layout->Arrange();
 }
 
 void ScrollView::Move(float offset) {
@@ -86,8 +93,7 @@ void ScrollView::DragThumb(const PointerEvent& event) {
 
 void ScrollView::LateUpdate() {
     // The content's own layout would only run after this, too late for the limits.
-    if (auto* layout = m_content->Get<ILayoutController>())
-        layout->Arrange();
+    ArrangeContent();
     Glide();
     UpdateScrollbar();
 }

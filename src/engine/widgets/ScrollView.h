@@ -19,7 +19,7 @@ public:
     /// How far the content has moved from its top, or left, end.
     float Offset() const;
     float MaxOffset() const;
-    /// Kept within the content. Stops a glide.
+    /// Kept within the content, measured anew. Stops a glide.
     void SetOffset(float offset);
     void ScrollToStart() { SetOffset(0); }
     /// Moves just far enough to show a node of the content.
@@ -33,6 +33,7 @@ protected:
 private:
     /// The part of a y-up vector that points toward the content's end.
     float Forward(Vec2 vector) const { return m_axis == 0 ? vector.x : -vector.y; }
+    void ArrangeContent();
     void Move(float offset);
     void DragContent(const PointerEvent& event);
     void DragThumb(const PointerEvent& event);

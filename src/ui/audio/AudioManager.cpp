@@ -80,7 +80,10 @@ void AudioManager::UpdateBGMVolume() {
 }
 
 void AudioManager::SetVolume(const std::string& param, float value) {
-    m_audioMixer[param] = std::clamp(value, 0.0f, 1.0f) * 80 - 80;
+    const float decibels = value < 0 ? -80 : std::clamp(std::min(value, 1.0f) * 80 - 80, -80.0f, 0.0f);
+    m_audioMixer[param] = decibels;
+    if (auto* output = AudioOutput::Current())
+        output->SetParameter(param, decibels);
 }
 
 } // namespace Torv::Core::Audio

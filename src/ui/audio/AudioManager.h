@@ -38,7 +38,8 @@ public:
     void PassVolumeEffect(AudioSource* audioSource) const;
     void UpdateBGMVolume();
 
-    /// Writes a volume to a named mixer parameter, as decibels from -80 to 0.
+    /// Writes a volume to a named mixer parameter, as decibels from -80 to 0: "MasterVolume", "BGMVolume" and
+    /// "SEVolume" are gains of the sound output over all sound, the music and the effects, on top of the three factors.
     void SetVolume(const std::string& param, float value);
     const std::map<std::string, float>& audioMixer() const { return m_audioMixer; }
 

@@ -124,6 +124,11 @@ Task<> RewardRankingUIView::AddRewardRanking(Data::AddRewardRankingArgs args) {
         .AddTo(row->Life());
     node->SetActive(false);
     const Vec2Int tile = args.FacilityData.TileIndex;
+    // One row per tile: a row left behind for the tile goes with its entry.
+    for (const Entry& entry : m_rankingDicitionary) {
+        if (entry.tile == tile && entry.row)
+            entry.row->GetNode().Destroy();
+    }
     std::erase_if(m_rankingDicitionary, [tile](const Entry& entry) { return entry.tile == tile; });
     m_rankingDicitionary.push_back({tile, Handle<RewardRankingElementView>(row)});
 }

@@ -40,8 +40,9 @@ void CharacterView::Setup(int startPosIndex, int index) {
     GetNode().SetWorldPosition(CalcPos(PositionAt(Board().StartCharacterPostionIndex, startPosIndex)));
     m_cts.emplace();
     GetNode().SetScale(0);
-    // A hair's offset by index keeps the draw order of workers on one spot stable.
-    m_sprite.GetNode().SetAnchoredPosition({0, 0.001f * static_cast<float>(index)});
+    // The picture stays where the template puts it; the manager draws workers on one height in the order in which
+    // they came, so `index` needs no offset here.
+    (void)index;
 }
 
 Task<> CharacterView::MoveTask(Vec2Int pos, MoveDir dir, float time) {
