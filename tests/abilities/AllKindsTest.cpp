@@ -37,9 +37,11 @@ public:
             const std::string id(EnumName(type));
             const RowShape& shape = AbilityBuilder::FindKind(type)->Shape;
             const bool isItem = shape.Owner == OwnerNeed::Item;
-            auto& row =
-                DefineAbility(id, type, static_cast<AbilityEffectType>(isItem && Pick(2) ? 21 + Pick(8) : 1 + Pick(20)),
-                              static_cast<AbilityTargetType>(Pick(isItem ? 5 : 17)));
+            auto target = static_cast<AbilityTargetType>(Pick(isItem ? 5 : 17));
+            if (shape.IsForFacilitiesOnly && target == AbilityTargetType::CharacterAll)
+                target = AbilityTargetType::FacilityAll;
+            auto& row = DefineAbility(
+                id, type, static_cast<AbilityEffectType>(isItem && Pick(2) ? 21 + Pick(8) : 1 + Pick(20)), target);
             row.TargetValues = {Name(NameKind::Facility)};
             for (std::size_t i = 0; i < shape.Values.size(); ++i)
                 row.TypeValues.push_back(std::to_string(Pick(4) ? 1 + Pick(3) : 60));
@@ -136,12 +138,17 @@ TEST_F(AllKinds, TheCheckNamesEachBadRow) {
     Define({ConstantReward, {"1.5"}});
     Define({Passive, {"1.5"}});
     Define({ChangeFacilityResource, {"1"}, {"Castle", "Gold"}});
-    DefineItem("Charm", {"Missing", Define({Passive, {"1"}, {}, {}, AbilityTargetType::LeftAll})});
+    DefineAbility("Round", Item_EveryRoundParameterUp_WorkCount, AbilityEffectType::WorkRewordUp_Mul,
+                  AbilityTargetType::CharacterAll)
+        .TypeValues = {"5"};
+    DefineItem("Charm", {"Missing", "Round", Define({Passive, {"1"}, {}, {}, AbilityTargetType::LeftAll})});
     EXPECT_THAT(CheckAbilities(),
                 ElementsAre("Ability ConstantReward#1: TypeValues[1] is missing",
                             "Ability Passive#2: TypeValues[0] \"1.5\" is not an integer",
                             "Ability ChangeFacilityResource#3: TypeTargetValues[0] \"Castle\" is not a facility",
                             "Ability ChangeFacilityResource#3: TypeTargetValues[1] \"Gold\" is not a resource",
+                            "Ability Round: Item_EveryRoundParameterUp_WorkCount has no value for workers, so it "
+                            "cannot target CharacterAll",
                             HasSubstr("ConstantReward#1: ConstantReward needs a facility as its owner"),
                             "Ability Missing: no such row (listed by Charm)",
                             "Ability Passive#4: LeftAll needs a facility or a ground as its owner (listed by Charm)"));
@@ -173,7 +180,10 @@ TEST_F(AllKinds, APreviewLeavesTheRunAsItWas) {
 TEST_F(AllKinds, RandomBoardsRunClean) {
     master.Game.DefaultCharacterCount = 2;
     DefineStages(std::vector<int>(20, 0));
-    for (std::uint32_t seed = 1; seed <= 12 && !HasFailure(); ++seed) {
+    // Seed 108 once climbed to the highest development level, which was then taken one level at a time.
+    for (const std::uint32_t seed : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 108}) {
+        if (HasFailure())
+            break;
         SCOPED_TRACE(seed);
         DefineEveryKind(seed);
         playData.IsContinue = false;

@@ -29,6 +29,7 @@ struct Saves : Test, IScreenCapture, IOptionStore {
     }
 
     Task<RgbImage> Capture() override {
+        capturedFrame = Time::FrameCount();
         co_await NextFrame();
         co_return screen;
     }
@@ -65,8 +66,10 @@ struct Saves : Test, IScreenCapture, IOptionStore {
     }
 
     void FinishRun() {
+        endedFrame = Time::FrameCount();
         auto task = user->SaveRecordHistoryTask({.totalMoney = 99}, "OfficeTown", "Level1", true);
-        runtime.Step();
+        for (int frame = 0; frame < 3 && !task.IsDone(); ++frame)
+            runtime.Step();
         ASSERT_TRUE(task.IsDone());
         task.Result();
     }
@@ -93,6 +96,8 @@ struct Saves : Test, IScreenCapture, IOptionStore {
     Testing::FailingFileSystem files;
     std::optional<UserData> user;
     RgbImage screen{1, 1, {10, 20, 30}};
+    std::uint64_t endedFrame = 0;
+    std::uint64_t capturedFrame = 0;
     float volume = 0;
     int language = 0;
     bool vibration = false;
@@ -193,6 +198,7 @@ TEST_F(Saves, AFailedSaveIsLoggedAndTheNextLaunchFindsTheOldOne) {
 
 TEST_F(Saves, AFinishedRunJoinsTheHistoryWithItsPicture) {
     FinishRun();
+    EXPECT_GT(capturedFrame, endedFrame) << "the picture shows the run's last frame as drawn";
     Relaunch();
 
     ASSERT_EQ(user->HistoryDataList.size(), 1u);

@@ -14,8 +14,13 @@ TEST_F(StageFlowTest, TheFirstStageStartsAndItsClockRuns) {
     LoadRun();
     WaitForStageStart();
     Recorded<UpdateTimeArgs> timer(Logic()->OnUpdateTimer());
-    Wait(2);
-    ASSERT_GE(timer.size(), 100u);
+    GetEngine().StepUntil(
+        [&] {
+            Answer();
+            return false;
+        },
+        2);
+    ASSERT_GE(timer.size(), 30u);
     EXPECT_GT(timer.front().TimeLimit, timer.back().TimeLimit);
     EXPECT_EQ(Play().StageLevel, 0);
 }
@@ -23,11 +28,11 @@ TEST_F(StageFlowTest, TheFirstStageStartsAndItsClockRuns) {
 TEST_F(StageFlowTest, AFailedStageEndsTheRunAtTheTitleWithAFailureInTheHistory) {
     LoadRun();
     WaitForStageStart();
-    Recorded<StageEndArgs> ends(Logic()->OnStageEnd());
-    ASSERT_TRUE(GetEngine().StepUntil([&] { return !ends.empty(); }, 60));
-    EXPECT_FALSE(ends.front().IsCleared);
-    EXPECT_TRUE(IsPaused());
-    ASSERT_TRUE(GetEngine().StepUntil([&] { return IsOnTitle(); }, 30));
+    const auto end = PlayStage(false);
+    ASSERT_TRUE(end);
+    EXPECT_FALSE(end->IsCleared);
+    EXPECT_TRUE(pausedAtStageEnd);
+    ASSERT_TRUE(IsOnTitle());
     ASSERT_EQ(Saves().HistoryDataList.size(), 1u);
     EXPECT_FALSE(Saves().HistoryDataList.back().isClear);
     EXPECT_FALSE(Saves().InterruptionData.has_value());

@@ -6,6 +6,7 @@
 #include "ingame/board/rewards/RewordEffectManager.h"
 #include "ingame/flow/hud/HudViews.h"
 #include "ingame/flow/windows/WindowViews.h"
+#include "ingame/panels/cards/MouseOverInfo.h"
 #include "support/GameSession.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ protected:
             canvas.AddChild("RewardFlights").Add<App::InGame::View::RewordEffectManager>();
             hud.emplace(App::InGame::View::BuildHudViews(canvas));
             windows.emplace(App::InGame::View::BuildWindowViews(canvas));
+            App::InGame::View::AddMouseOverInfo(canvas);
         });
         GetEngine().Scenes().LoadScene("Hud");
         Wait(0.1f);

@@ -217,27 +217,35 @@ TEST_F(HudTest, TheSpeedButtonCyclesAndEveryStageStartsAtLeastAtIndexOne) {
     EXPECT_FALSE(face.Child(1).IsActive());
 }
 
-TEST_F(HudTest, TheLinkHoverFollowsThePointerOverLinksOnly) {
-    Node& node = GetEngine().Scenes().Root().AddChild("Linked").SetSize({400, 80});
-    Label& label = node.Add<Label>("Pay <link=\"Coin\"><sprite name=\"Coin\"></link> now");
+TEST_F(HudTest, TheLinkHoverShowsCommentaryOrElseTheFacilityWhileOnALink) {
+    Node& node = GetEngine().Scenes().Root().AddChild("Linked").SetSize({600, 80});
+    Label& label = node.Add<Label>("<link=\"Coin\"><sprite name=\"Coin\"></link> and "
+                                   "<link=\"Windmill\"><sprite name=\"Coin\"></link>");
     auto& hover = App::InGame::View::AddLinkHover(label);
+    const auto& panel = App::InGame::View::MouseOverInfo::Instance()->GetParts();
     Wait(0.1f);
-    const auto& layout = label.Layout();
-    int linked = -1;
-    for (int i = 0; i < std::ssize(layout.characters); ++i)
-        if (label.Parsed().characters[layout.characters[i].index].link >= 0)
-            linked = i;
-    ASSERT_GE(linked, 0);
-    const auto& placed = layout.characters[linked];
-    const Vec2 corner = node.LocalRect().Min();
-    GetEngine().Hover(node.LocalToScreen(corner + placed.position + Vec2{placed.width / 2, 0}));
+    const auto linkCentre = [&](int link) {
+        const auto& layout = label.Layout();
+        for (const auto& placed : layout.characters)
+            if (label.Parsed().characters[placed.index].link == link)
+                return node.LocalToScreen(node.LocalRect().Min() + placed.position + Vec2{placed.width / 2, 0});
+        throw std::logic_error("no such link");
+    };
+
+    GetEngine().Hover(linkCentre(0));
     EXPECT_EQ(hover.CurrentIndex(), 0);
-    GetEngine().Hover(node.LocalToScreen(corner + Vec2{4, 40}));
+    EXPECT_TRUE(panel.commentaryRootObject->IsActive()) << "Coin has a commentary";
+    GetEngine().Hover(linkCentre(1));
+    EXPECT_EQ(hover.CurrentIndex(), 1);
+    Wait(0.1f);
+    EXPECT_TRUE(panel.facilityRootObject->IsActive()) << "Windmill is a facility without commentary";
+    GetEngine().Hover(node.LocalToScreen(node.LocalRect().Min() + Vec2{300, 40}));
     EXPECT_EQ(hover.CurrentIndex(), -1);
-    GetEngine().Hover(node.LocalToScreen(corner + placed.position + Vec2{placed.width / 2, 0}));
-    EXPECT_EQ(hover.CurrentIndex(), 0);
+    EXPECT_FALSE(panel.facilityRootObject->IsActive());
+    GetEngine().Hover(linkCentre(0));
     GetEngine().Hover({1, 1});
     EXPECT_EQ(hover.CurrentIndex(), -1) << "leaving the label hides the panel";
+    EXPECT_FALSE(panel.commentaryRootObject->IsActive());
 }
 
 } // namespace

@@ -28,6 +28,12 @@ protected:
     explicit PanelFixture(bool tapTwice = false) {
         DoubleClickChecker::m_enabled = tapTwice;
         RegisterSceneryTemplates();
+        // The stands under the facilities are the board's business, not what these tests look at.
+        auto& assets = GetEngine().Scenes().Assets();
+        for (const auto& row : Settings::FacilitySetting::Instance()->FacilityDataList)
+            for (int level = 1; level <= row.MaxLevel; ++level)
+                if (const auto address = FacilityView::StandAddress(row, level); !assets.HasSprite(address))
+                    assets.AddSprite(address, {});
         GetEngine().Scenes().AddScene("Panels", [](Node& root) {
             BuildBoardViews(root);
             BuildPanelViews(root);

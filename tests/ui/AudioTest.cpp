@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "ui/audio/AudioManager.h"
+#include "ui/options/OptionMenu.h"
 
 #include <SDL_mixer.h>
 #include <boost/mp11/algorithm.hpp>
@@ -51,6 +52,26 @@ TEST_F(AudioTest, TheMixerFollowsTheThreeVolumes) {
     EXPECT_EQ(SoundingVolumes(), (std::multiset{16, 128}));
     audio.SetBGMVolume(0);
     EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+}
+
+TEST_F(AudioTest, TheOptionsSlidersReachTheMixer) {
+    life.Spawn(App::OptionMenu::Instance()->OpenTask());
+    Wait(0.4f);
+    const auto slide = [this](const char* option, float value) {
+        Slider& slider = *Find(option).GetInChildren<Slider>();
+        const Node& travel = *slider.GetNode().Find("Travel");
+        const Rect rect = travel.WorldRect();
+        GetEngine().Tap(WorldToScreen({rect.x + value * rect.width, rect.Center().y}));
+        return slider.Value();
+    };
+    audio.PlayBGM(BGMKey::Main);
+    const float master = slide("OptionMasterVolume", 0.5f);
+    const float music = slide("OptionBGMVolume", 0.25f);
+    const float effects = slide("OptionSEVolume", 0.75f);
+    EXPECT_NEAR(master * music, 0.125f, 0.01f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), RoundToInt(master * music * MIX_MAX_VOLUME));
+    audio.PlaySE(SEKey::WaveClear);
+    EXPECT_EQ(SoundingVolumes(), (std::multiset{RoundToInt(master * effects * MIX_MAX_VOLUME)}));
 }
 
 TEST_F(AudioTest, DuringACrossFadeTheNewMusicSoundsOnAChannel) {

@@ -76,6 +76,9 @@ std::vector<std::string> CheckRowValues(const AbilityData& row, const RowShape& 
     CheckList(row, "TypeTargetValues", row.TypeTargetValues, shape.Names, shape.MoreNames, faults);
     if (SelectsByID(row.TargetType))
         CheckList(row, "TargetValues", row.TargetValues, {NameKind::Facility}, NameKind::Facility, faults);
+    if (shape.IsForFacilitiesOnly && row.TargetType == AbilityTargetType::CharacterAll)
+        faults.push_back(fmt::format("Ability {}: {} has no value for workers, so it cannot target CharacterAll",
+                                     row.ID, EnumName(row.Type)));
     return faults;
 }
 

@@ -22,6 +22,8 @@ struct RowShape {
     std::vector<NameKind> Names = {};
     /// Any further entries of `TypeTargetValues`.
     NameKind MoreNames = NameKind::Unread;
+    /// Its value is meant for facilities: a worker that asks for it is a fault of the row's target.
+    bool IsForFacilitiesOnly = false;
 };
 
 } // namespace Torv::App::InGame::Model

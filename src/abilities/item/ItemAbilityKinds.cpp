@@ -28,6 +28,12 @@ RowShape ItemRow(std::size_t count, NameKind listed = NameKind::Unread) {
     return Integers(OwnerNeed::Item, count, {}, listed);
 }
 
+/// The same shape, for a kind whose value only a facility may ask for.
+RowShape ForFacilities(RowShape shape) {
+    shape.IsForFacilitiesOnly = true;
+    return shape;
+}
+
 std::vector<AbilityKind> StageKinds() {
     using Round = ItemEveryRoundParameterUpAbility;
     return {
@@ -36,10 +42,10 @@ std::vector<AbilityKind> StageKinds() {
         Kind<ItemShopCoinInterestAbility>(Item_ShopCoinInterest, ItemRow(2)),
         Kind<UniqueItemAddPlayerAbility>(Item_UniqueAbility1, ItemRow(0)),
         Kind<ItemLotteryTicketAbility>(Item_LotteryTicket, ItemRow(2)),
-        Kind<Round>(Item_EveryRoundParameterUp_UseResource, Integers(OwnerNeed::Item, 1, {NameKind::Resource}),
-                    Round::Type::UseResource),
-        Kind<Round>(Item_EveryRoundParameterUp_WorkCount, ItemRow(1), Round::Type::WorkCount),
-        Kind<Round>(Item_EveryRoundParameterUp_GetCoin, ItemRow(1), Round::Type::GetCoin),
+        Kind<Round>(Item_EveryRoundParameterUp_UseResource,
+                    ForFacilities(Integers(OwnerNeed::Item, 1, {NameKind::Resource})), Round::Type::UseResource),
+        Kind<Round>(Item_EveryRoundParameterUp_WorkCount, ForFacilities(ItemRow(1)), Round::Type::WorkCount),
+        Kind<Round>(Item_EveryRoundParameterUp_GetCoin, ForFacilities(ItemRow(1)), Round::Type::GetCoin),
     };
 }
 

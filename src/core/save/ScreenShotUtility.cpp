@@ -1,6 +1,7 @@
 #include "core/save/ScreenShotUtility.h"
 
 #include "core/save/UserData.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/storage/DataError.h"
 #include "engine/storage/Decimal.h"
 
@@ -33,6 +34,8 @@ Task<RgbImage> CreateScreenShotSpriteTask(int width, int height) {
     IScreenCapture* screen = UserData::Instance()->ScreenCapture();
     if (!screen)
         throw std::runtime_error("there is no screen to capture");
+    // What the caller's frame builds is laid out and drawn only at that frame's end.
+    co_await NextFrame();
     const RgbImage picture = co_await screen->Capture();
     co_return picture.Resized(width, height);
 }

@@ -23,9 +23,9 @@ namespace ScreenShotUtility {
 inline constexpr int Width = 1280;
 inline constexpr int Height = 720;
 
-/// Captures the screen and writes it under that name. Throws when it cannot.
+/// Captures the screen as the current frame ends it, and writes it under that name. Throws when it cannot.
 Task<> CreateScreenShotTask(std::string timeStamp);
-/// Captures the screen at the given size; nothing is written.
+/// Captures the screen at the given size, as the current frame ends it; nothing is written.
 Task<RgbImage> CreateScreenShotSpriteTask(int width, int height);
 /// Nothing when the file is missing or unreadable.
 std::optional<RgbImage> LoadScreenShot(std::string_view timeStamp);

@@ -12,6 +12,26 @@ const DevelopmentLevelSetting::DevelopmentLevelData* FindTownRow(int level) {
     return DevelopmentLevelSetting::Instance()->GetDevelopmentLevelData(PlayData::Instance()->TownID, level);
 }
 
+/// The lowest level above `level` and at most `last` that has a row of the town, or else `last` (clamped to an int).
+std::int64_t NextRowLevel(int level, std::int64_t last) {
+    last = std::min<std::int64_t>(last, std::numeric_limits<int>::max());
+    for (const auto* row :
+         DevelopmentLevelSetting::Instance()->GetDevelopmentLevelDataList(PlayData::Instance()->TownID))
+        if (row->Level > level && row->Level < last)
+            last = row->Level;
+    return last;
+}
+
+/// The highest level at most `level` and above `last` that has a row of the town, or else `last` + 1 (clamped).
+std::int64_t PreviousRowLevel(int level, std::int64_t last) {
+    std::int64_t highest = std::max<std::int64_t>(last, std::numeric_limits<int>::min()) + 1;
+    for (const auto* row :
+         DevelopmentLevelSetting::Instance()->GetDevelopmentLevelDataList(PlayData::Instance()->TownID))
+        if (row->Level <= level && row->Level > highest)
+            highest = row->Level;
+    return highest;
+}
+
 } // namespace
 
 std::string DevelopmentLevelAbilityBase::IconAddress() const {
@@ -27,12 +47,23 @@ void DevelopmentLevelManager::AddDevelopmentLevel(int count) {
     if (count == 0)
         return;
     UpdateDevelopmentLevelArgs args{.AddDevelopmentLevel = count};
-    for (int i = 0; i < count; ++i)
-        args.IsActivateAbility |= StepUp();
-    for (int i = 0; i > count; --i)
-        args.IsDeactivateAbility |= StepDown();
-
+    // The change goes one level at a time, but levels without a row are passed over in one stride, so that its cost
+    // is the number of the town's rows and not the size of the change. The level stops at the limits of an int.
     PlayData& play = *PlayData::Instance();
+    for (std::int64_t left = count; left > 0 && play.DevelopmentLevel < std::numeric_limits<int>::max();) {
+        const std::int64_t row = NextRowLevel(play.DevelopmentLevel, std::int64_t{play.DevelopmentLevel} + left);
+        left -= row - play.DevelopmentLevel;
+        play.DevelopmentLevel = static_cast<int>(row - 1);
+        args.IsActivateAbility |= StepUp();
+    }
+    for (std::int64_t left = -std::int64_t{count};
+         left > 0 && play.DevelopmentLevel > std::numeric_limits<int>::min();) {
+        const std::int64_t row = PreviousRowLevel(play.DevelopmentLevel, std::int64_t{play.DevelopmentLevel} - left);
+        left -= play.DevelopmentLevel - row + 1;
+        play.DevelopmentLevel = static_cast<int>(row);
+        args.IsDeactivateAbility |= StepDown();
+    }
+
     play.PlayRecordData.developmentLevel = play.DevelopmentLevel;
     args.ActivateAblityCount = static_cast<int>(m_developmentLevelAbilities.size());
     m_context->OnUpdateDevelopmentLevelSubject.OnNext(args);

@@ -158,7 +158,7 @@ void LandTile::CountDevelopment(FacilityBase& facility, int replacedPoints) {
         points = facility.GetDevelopmentLevel();
         m_isFacilityCounted = true;
     }
-    m_context->DevelopmentLevelManager->AddDevelopmentLevel(points - replacedPoints);
+    m_context->DevelopmentLevelManager->AddDevelopmentLevel(SaturatingSubtract(points, replacedPoints));
 }
 
 void LandTile::PublishRankingEntry(FacilityBase& facility) {
@@ -212,7 +212,7 @@ void LandTile::RemoveFacility(bool sendVewEvent) {
 
     const int points = CountedDevelopmentLevel();
     m_isFacilityCounted = false;
-    m_context->DevelopmentLevelManager->AddDevelopmentLevel(-points);
+    m_context->DevelopmentLevelManager->AddDevelopmentLevel(SaturatingSubtract(0, points));
     WorkEnd();
     m_context->OnRemoveFacilitySubject.OnNext();
     if (Holds(facility))
@@ -252,7 +252,7 @@ void LandTile::ReplaceFacility(std::unique_ptr<FacilityBase> facility) {
     if (!facility)
         return;
     // The other half of a swap may have set off an ability that filled this tile.
-    m_context->DevelopmentLevelManager->AddDevelopmentLevel(-Displace(true));
+    m_context->DevelopmentLevelManager->AddDevelopmentLevel(SaturatingSubtract(0, Displace(true)));
     FacilityBase& moved = *facility;
     moved.SetOwner(this);
     m_isFacilityCounted = true;

@@ -163,7 +163,8 @@ void GameLogic::ReplaceFacility(const ReplaceFacilityArgs& args) {
     } else if (args.DestIndex == ReplaceFacilityArgs::k_RemoveGround) {
         source->RemoveGround();
     } else if (CanMerge(source->Facility(), destination->Facility())) {
-        m_context.DevelopmentLevelManager->AddDevelopmentLevel(-source->Facility()->GetDevelopmentLevel());
+        m_context.DevelopmentLevelManager->AddDevelopmentLevel(
+            SaturatingSubtract(0, source->Facility()->GetDevelopmentLevel()));
         Retire(source->PreReplaceRemove());
         destination->LevelUpFacility(false);
     } else {

@@ -21,7 +21,19 @@ void TextHyperLinkInfo::OnDestroy() {
         Hide();
 }
 
+namespace {
+
+/// The hover panel's own texts neither open nor close it.
+bool IsInHoverPanel(const Node& node) {
+    const auto* info = MouseOverInfo::Instance();
+    return info && node.IsWithin(info->GetNode());
+}
+
+} // namespace
+
 void TextHyperLinkInfo::OnPointerMove(const PointerEvent& event) {
+    if (IsInHoverPanel(GetNode()))
+        return;
     const int index = m_text.LinkIndexAt(event.position);
     if (index == m_currentIndex)
         return;
@@ -41,7 +53,8 @@ void TextHyperLinkInfo::OnPointerMove(const PointerEvent& event) {
 }
 
 void TextHyperLinkInfo::OnPointerExit(const PointerEvent&) {
-    Hide();
+    if (!IsInHoverPanel(GetNode()))
+        Hide();
 }
 
 void TextHyperLinkInfo::Hide() {

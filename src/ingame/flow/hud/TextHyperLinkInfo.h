@@ -5,7 +5,8 @@
 namespace Torv::App::InGame::View {
 
 /// Shows, while the pointer rests on a link of its label, the commentary of the link's ID, or else the facility of
-/// that ID, in the hover panel. Put it on every label that shows converted markup: `AddLinkHover`.
+/// that ID, in the hover panel. Put it on every label that shows converted markup: `AddLinkHover`. Labels within
+/// the hover panel itself open nothing.
 class TextHyperLinkInfo : public Component {
 public:
     explicit TextHyperLinkInfo(Label& text) : m_text(text) {}

@@ -50,8 +50,11 @@ Task<> FacilityStatusUI::Setup(const FacilityRow* facilityData, std::optional<Da
     const int level = facilityStatus ? facilityStatus->Level : 1;
     if (m_parts.rarityGaugeUI)
         m_parts.rarityGaugeUI->SetValue(facilityData->Rarity);
-    if (m_parts.rarityFrame)
+    if (m_parts.rarityFrame) {
+        // The name's colours are shaded until they read well on the band.
         m_parts.rarityFrame->SetColor(Theme::RarityColor(facilityData->Rarity));
+        m_parts.titleText->backdrop = Theme::RarityColor(facilityData->Rarity);
+    }
     auto description = SetupDescription(facilityData, level, std::move(facilityStatus), isShowBuff, activeStatusText);
     if (m_parts.image)
         LoadCardPicture(*m_parts.image, FacilitySetting::GetSpriteAddress(*facilityData));

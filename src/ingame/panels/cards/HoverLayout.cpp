@@ -17,7 +17,7 @@ MouseOverInfo& AddMouseOverInfo(Node& root) {
     parts.facilityStatusUI->GetNode().Stretch();
     parts.facilityRectTrans = &facility;
     parts.facilityRootObject = &facility;
-    parts.facilityOffset = {-250, -340};
+    parts.facilityOffset = {250, 340};
     Node& commentary = AddPanel(top, "Commentary", {520, 200}, PanelStyle::Dark).GetNode();
     Label& text = OnDark(AddLabel(commentary, "Text", "", {480, 170}, TextStyle::Paragraph));
     text.format.size = k_textSmall;
@@ -25,7 +25,7 @@ MouseOverInfo& AddMouseOverInfo(Node& root) {
     parts.commentaryText = &text;
     parts.commentaryRectTrans = &commentary;
     parts.commentaryRootObject = &commentary;
-    parts.commentaryOffset = {-290, -120};
+    parts.commentaryOffset = {290, 120};
     facility.SetActive(false);
     commentary.SetActive(false);
     return top.Add<MouseOverInfo>(parts);
@@ -34,8 +34,8 @@ MouseOverInfo& AddMouseOverInfo(Node& root) {
 void BuildItemInfoPanelView(Node& root) {
     Node& top = root.AddChild("ItemInfoPanel").Stretch().SetSortOrder(Layout::k_hoverLayer - 1);
     top.SetReceivesPointer(false);
-    Node& panel = top.AddChild("Panel").SetSize({500, 260});
-    ItemStatusUI& card = AddItemStatusCard(panel, "Card", {500, 260});
+    Node& panel = top.AddChild("Panel").SetSize({500, 380});
+    ItemStatusUI& card = AddItemStatusCard(panel, "Card", {500, 380});
     card.GetNode().Stretch();
     panel.SetActive(false);
     top.Add<ItemInfoPanelView>(panel, card, 24);

@@ -30,8 +30,9 @@ private:
     Image& m_image;
 };
 
-/// An item card in the game's look, filling a node of `size` under `parent`. Its node is the card's root.
-ItemStatusUI& AddItemStatusCard(Node& parent, std::string name, Vec2 size);
+/// An item card in the game's look, filling a node of `size` under `parent`. Its node is the card's root. A card
+/// that only ever shows specials or grounds has no rarity lamps.
+ItemStatusUI& AddItemStatusCard(Node& parent, std::string name, Vec2 size, bool hasRarity = true);
 
 /// One row of a level's own items: the item's picture and description.
 class LevelItemUI : public Component {

@@ -1,5 +1,6 @@
 #include "engine/scene/AssetCatalogue.h"
 #include "engine/scene/ClipPlayer.h"
+#include "ingame/flow/hud/TextHyperLinkInfo.h"
 #include "ingame/panels/cards/FacilityStatusUI.h"
 #include "ingame/panels/cards/ItemStatusUI.h"
 #include "ui/theme/Builders.h"
@@ -107,6 +108,7 @@ Label& AddDescription(Node& parent, Vec2 size) {
     description.format.size = k_textSmall + 2;
     description.format.lineHeight = 1.3f;
     description.GetNode().Stretch(12, 8, 12, 8);
+    AddLinkHover(description);
     return description;
 }
 
@@ -127,16 +129,18 @@ FacilityStatusUI& AddFacilityStatusCard(Node& parent, std::string name, Vec2 siz
     // Beside the picture: rarity and development level on top, the work values below.
     const Vec2 sideSize{inner - metrics.picture - k_gap, metrics.picture};
     Node& side = card.AddChild("Side").Place({1, 1}, {-k_pad, top}, sideSize);
-    parts.rarityGaugeUI = &AddRarityLamps(side, {sideSize.x - 84, 34});
-    parts.rarityGaugeUI->GetNode().Place({0, 1}, {0, 0}, {sideSize.x - 84, 34});
+    parts.rarityGaugeUI = &AddRarityLamps(side, {sideSize.x, 34});
+    parts.rarityGaugeUI->GetNode().Place({0, 1}, {0, 0}, {sideSize.x, 34});
+    // The development level is a badge on the picture's corner.
+    Node& pictureBack = *frame.picture->GetNode().Parent();
     for (int level = 1; level <= 5; ++level) {
-        Node& marker = AddPanel(side, fmt::format("Development{}", level), {80, 38}, PanelStyle::Pill).GetNode();
+        Node& marker = AddPanel(pictureBack, fmt::format("Development{}", level), {76, 36}, PanelStyle::Pill).GetNode();
         marker.Get<Image>()->SetColor(Color::FromRgb(0x8C5A2B));
-        marker.Place({1, 1}, {0, 0}, {80, 38});
-        AddIcon(marker, "Icon", "Sprite/Icon/Development.png", 30).GetNode().Place({0, 0.5f}, {6, 0}, {30, 30});
-        OnDark(AddLabel(marker, "Value", std::to_string(level), {38, 34}, TextStyle::Small))
+        marker.Place({1, 0}, {10, -8}, {76, 36});
+        AddIcon(marker, "Icon", "Sprite/Icon/Development.png", 28).GetNode().Place({0, 0.5f}, {6, 0}, {28, 28});
+        OnDark(AddLabel(marker, "Value", std::to_string(level), {36, 32}, TextStyle::Small))
             .GetNode()
-            .Place({1, 0.5f}, {-6, 0}, {38, 34});
+            .Place({1, 0.5f}, {-6, 0}, {36, 32});
         marker.SetActive(false);
         parts.developmentLevelUI.push_back(&marker);
     }
@@ -166,7 +170,7 @@ FacilityStatusUI& AddFacilityStatusCard(Node& parent, std::string name, Vec2 siz
     return card.Add<FacilityStatusUI>(std::move(parts));
 }
 
-ItemStatusUI& AddItemStatusCard(Node& parent, std::string name, Vec2 size) {
+ItemStatusUI& AddItemStatusCard(Node& parent, std::string name, Vec2 size, bool hasRarity) {
     const CardMetrics metrics(size);
     const CardFrame frame = AddCardFrame(parent, std::move(name), size, metrics);
     Node& card = *frame.card;
@@ -177,16 +181,20 @@ ItemStatusUI& AddItemStatusCard(Node& parent, std::string name, Vec2 size) {
     // A tall card has its text below the picture, a short one beside it, with the lamps under the picture.
     LightedGaugeUI* lamps = nullptr;
     if (metrics.isTall) {
-        lamps = &AddRarityLamps(card, {inner - metrics.picture - k_gap, 40});
-        lamps->GetNode().Place({1, 1}, {-k_pad, top}, {inner - metrics.picture - k_gap, 40});
+        if (hasRarity) {
+            lamps = &AddRarityLamps(card, {inner - metrics.picture - k_gap, 40});
+            lamps->GetNode().Place({1, 1}, {-k_pad, top}, {inner - metrics.picture - k_gap, 40});
+        }
         const float textTop = top - metrics.picture - k_gapSmall;
         const Vec2 textSize{inner, size.y + textTop - k_pad};
         Label& description = AddDescription(card, textSize);
         description.GetNode().Parent()->Place({0.5f, 1}, {0, textTop}, textSize);
         return card.Add<ItemStatusUI>(*frame.title, description, lamps, *frame.picture);
     }
-    lamps = &AddRarityLamps(card, {metrics.picture, 24});
-    lamps->GetNode().Place({0, 1}, {k_pad, top - metrics.picture - 6}, {metrics.picture, 24});
+    if (hasRarity) {
+        lamps = &AddRarityLamps(card, {metrics.picture, 24});
+        lamps->GetNode().Place({0, 1}, {k_pad, top - metrics.picture - 6}, {metrics.picture, 24});
+    }
     const Vec2 textSize{inner - metrics.picture - k_gap, size.y + top - k_pad};
     Label& description = AddDescription(card, textSize);
     description.GetNode().Parent()->Place({1, 1}, {-k_pad, top}, textSize);

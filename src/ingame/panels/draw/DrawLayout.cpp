@@ -15,7 +15,7 @@ constexpr float k_holdSide = 88;
 std::pair<Node*, Node*> AddHoldMark(Node& body) {
     Node& hold = AddPanel(body, "Hold", {k_holdSide, k_holdSide}, PanelStyle::Pill).GetNode();
     hold.Get<Image>()->SetColor(k_cream);
-    hold.Place({1, 1}, {18, 18}, {k_holdSide, k_holdSide});
+    hold.Place({1, 1}, {22, 58}, {k_holdSide, k_holdSide});
     AddIcon(hold, "Icon", "Sprite/Panels/Lock.png", 52).SetColor(k_softInk);
     Node& held = AddPanel(hold, "Held", {k_holdSide, k_holdSide}, PanelStyle::Pill).GetNode();
     held.Get<Image>()->SetColor(k_gold);
@@ -58,8 +58,8 @@ CardScreen AddCardScreen(Node& parent, const std::string& name, const std::strin
     screen.root->Get<Image>()->SetColor(k_dim.WithAlpha(0.45f));
     Outlined(AddLabel(*screen.root, "Title", UIText(titleKey), {1000, 60}, TextStyle::Heading))
         .GetNode()
-        .SetAnchoredPosition({0, 340});
-    screen.cards = &screen.root->AddChild("Cards").SetAnchoredPosition({0, -14});
+        .SetAnchoredPosition({0, 282});
+    screen.cards = &screen.root->AddChild("Cards").SetAnchoredPosition({0, -104});
     RowLayout& bar = AddRow(*screen.root, "Buttons", k_gapLarge);
     bar.GetNode().Place({0.5f, 0}, {0, 44}, {1800, k_buttonSize.y});
     screen.buttons = &bar.GetNode();
@@ -108,14 +108,15 @@ template ReplaceButtonView& AddTokenButton<ReplaceButtonView>(Node&, std::string
 
 MapViewUI& AddMapViewUI(Node& parent, std::string name) {
     Node& overlay = parent.AddChild(std::move(name)).Stretch().SetReceivesPointer(true);
-    Node& bar = AddPanel(overlay, "Bar", {980, 120}, PanelStyle::Window).GetNode();
-    bar.Place({0.5f, 0}, {0, 28}, {980, 120});
-    Label& hint = AddLabel(bar, "Hint", UIText("PeekHint"), {560, 88});
+    // Below the board, where the pickers keep their prompts.
+    Node& bar = AddPanel(overlay, "Bar", Layout::k_prompt.Size(), PanelStyle::Window).GetNode();
+    Layout::PlaceIn(bar, Layout::k_prompt);
+    Label& hint = AddLabel(bar, "Hint", UIText("PeekHint"), {460, 80});
     hint.backdrop = k_cream;
-    hint.GetNode().Place({0, 0.5f}, {40, 0}, {560, 88});
-    AddButton<TorvButton>(bar, "Close", UIText("PeekBackButton"), ButtonStyle::Secondary)
+    hint.GetNode().Place({0, 0.5f}, {36, 0}, {460, 80});
+    AddButton<TorvButton>(bar, "Close", UIText("PeekBackButton"), ButtonStyle::Secondary, {300, 84})
         .GetNode()
-        .Place({1, 0.5f}, {-24, 0}, k_buttonSize);
+        .Place({1, 0.5f}, {-12, 0}, {300, 84});
     overlay.SetActive(false);
     return overlay.Add<MapViewUI>(overlay);
 }

@@ -35,7 +35,7 @@ private:
 FacilitySelectUI& AddFacilitySelectUI(Node& parent, std::string name = "FacilityCard");
 
 /// The size of a draw card.
-inline constexpr Vec2 k_facilityCardSize{440, 640};
+inline constexpr Vec2 k_facilityCardSize{420, 580};
 
 /// A button with the count of a kind of token. Clicks pass only while it is active; others are dropped silently.
 class TokenButtonView : public Component {

@@ -11,7 +11,7 @@ constexpr int k_iconCount = 6;
 constexpr float k_trackLength = 300;
 /// The deepest level that the track shows: the last record's level in every town.
 constexpr int k_trackLevels = 40;
-constexpr float k_iconSide = 44;
+constexpr float k_iconSide = 36;
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "ingame/InGameLayout.h"
 #include "ingame/panels/PanelLayout.h"
 #include "ingame/panels/pickers/GroundTileSelectView.h"
 #include "ingame/panels/pickers/ReplaceTileSelectView.h"
@@ -18,7 +19,7 @@ TilePicking::CardSlot FacilitySlot(Node& parent, std::string name, Column column
 
 TilePicking::CardSlot GroundSlot(Node& parent, std::string name, Column column) {
     TilePicking::CardSlot slot = TilePicking::AddCardSlot(parent, std::move(name), column, CardPlace::Bottom);
-    AddItemStatusCard(*slot.node, "Card", slot.node->Size()).GetNode().Stretch();
+    AddItemStatusCard(*slot.node, "Card", slot.node->Size(), false).GetNode().Stretch();
     return slot;
 }
 
@@ -28,10 +29,15 @@ void BuildReplaceTileSelectView(Node& root) {
     Node& picker = root.AddChild("ReplaceTileSelect").Stretch();
     ReplaceTileSelectView::Parts parts;
     parts.overlay = TilePicking::BuildPickerOverlay(picker, "Overlay");
-    parts.removeFacilityButton = &TilePicking::AddPickerButton(parts.overlay, "RemoveFacility",
-                                                               UIText("RemoveFacilityButton"), ButtonStyle::Danger);
-    parts.removeGroundButton =
-        &TilePicking::AddPickerButton(parts.overlay, "RemoveGround", UIText("RemoveGroundButton"), ButtonStyle::Danger);
+    // The remove buttons stand apart, under the left column, so the prompt keeps its room.
+    RowLayout& removes = AddRow(*parts.overlay.root, "Removes", k_gap);
+    Layout::PlaceIn(removes.GetNode(), {-944, -532, 500, k_buttonSize.y});
+    removes.alignment = {0, 0.5f};
+    parts.removeFacilityButton =
+        &AddButton<TorvButton>(removes.GetNode(), "RemoveFacility", UIText("RemoveFacilityButton"), ButtonStyle::Danger,
+                               {242, k_buttonSize.y});
+    parts.removeGroundButton = &AddButton<TorvButton>(removes.GetNode(), "RemoveGround", UIText("RemoveGroundButton"),
+                                                      ButtonStyle::Danger, {242, k_buttonSize.y});
     parts.cancelButton = &TilePicking::AddPickerButton(parts.overlay, "Cancel", UIText("ReplaceCancelButton"));
     parts.cancelButton->m_clickSEKey = SEKey::BackButton;
     parts.removeFacilityButton->GetNode().SetActive(false);
@@ -47,6 +53,8 @@ void BuildGroundTileSelectView(Node& root) {
     Node& picker = root.AddChild("GroundTileSelect").Stretch();
     GroundTileSelectView::Parts parts;
     parts.overlay = TilePicking::BuildPickerOverlay(picker, "Overlay", UIText("GroundPlacementText"));
+    // No button shares the bar.
+    parts.overlay.prompt->GetNode().Stretch();
     parts.existFacility = FacilitySlot(picker, "ExistFacility", Column::Left);
     parts.existGround = GroundSlot(picker, "ExistGround", Column::Left);
     parts.placedGround = GroundSlot(picker, "PlacedGround", Column::Right);

@@ -88,6 +88,8 @@ void ShopItemUI::SetSoldOut() {
     m_parts.soldOutImage->SetActive(true);
     m_parts.priceRoot->SetActive(false);
     m_parts.iconRoot->SetActive(false);
+    // Nothing is left to hold.
+    m_parts.lockImageBG->SetActive(false);
 }
 
 void ShopItemUI::SetPrice(int price) {
@@ -132,6 +134,7 @@ Task<> ShopItemUI::RelotterySetupTask(std::string id, int price, bool isHold, bo
         mark.SetActive(false);
         m_parts.priceRoot->SetActive(true);
         m_parts.iconRoot->SetActive(true);
+        m_parts.lockImageBG->SetActive(!IsToken);
         m_isSoldOut = false;
     } else {
         Node& icon = *m_parts.iconRoot;

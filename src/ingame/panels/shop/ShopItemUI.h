@@ -76,6 +76,6 @@ private:
 
 /// The slot template's address.
 inline constexpr const char* k_shopItemAddress = "Prefabs/UI/ShopItemUI.prefab";
-inline constexpr Vec2 k_shopSlotSize{208, 248};
+inline constexpr Vec2 k_shopSlotSize{180, 212};
 
 } // namespace Torv::App::InGame::View

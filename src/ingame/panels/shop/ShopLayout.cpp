@@ -9,8 +9,9 @@ namespace {
 
 using namespace Theme;
 
-constexpr float k_windowX = -210;
-constexpr Vec2 k_windowSize{1240, 840};
+constexpr float k_windowX = -250;
+constexpr Vec2 k_windowSize{1160, 856};
+constexpr float k_windowY = -76;
 constexpr float k_sectionPad = 24;
 
 CustomNumberTextUI& AddTokenCount(Node& parent, const std::string& name, Vec2 size, Color back) {
@@ -30,29 +31,29 @@ void BuildSlot(Node& node) {
     Node& buy = AddPanel(node, "Buy", k_shopSlotSize, PanelStyle::Card).GetNode();
     buy.Stretch();
     parts.buyButton = &buy;
-    parts.iconRoot = &buy.AddChild("IconRoot").Place({0.5f, 1}, {0, -20}, {136, 136});
-    parts.iconImage = &AddIcon(*parts.iconRoot, "Icon", "", 136);
-    parts.priceRoot = &buy.AddChild("PriceRoot").Place({0.5f, 0}, {0, 16}, {160, 60});
-    parts.priceText = &AddTokenCount(*parts.priceRoot, "Price", {160, 60}, k_sand);
+    parts.iconRoot = &buy.AddChild("IconRoot").Place({0.5f, 1}, {0, -18}, {116, 116});
+    parts.iconImage = &AddIcon(*parts.iconRoot, "Icon", "", 116);
+    parts.priceRoot = &buy.AddChild("PriceRoot").Place({0.5f, 0}, {0, 14}, {148, 56});
+    parts.priceText = &AddTokenCount(*parts.priceRoot, "Price", {148, 56}, k_sand);
     Image& frame = AddPanel(buy, "DontBuy", k_shopSlotSize, PanelStyle::Frame);
     frame.SetColor(k_red);
     frame.GetNode().Stretch().SetReceivesPointer(false).SetActive(false);
     parts.dontBuyFrame = &frame.GetNode();
-    Node& soldOut = AddPanel(buy, "SoldOut", {190, 70}, PanelStyle::Pill).GetNode();
+    Node& soldOut = AddPanel(buy, "SoldOut", {172, 64}, PanelStyle::Pill).GetNode();
     soldOut.Get<Image>()->SetColor(k_red);
     soldOut.SetRotation(12).SetReceivesPointer(false).SetActive(false);
-    OnDark(AddLabel(soldOut, "Text", UIText("SoldOutText"), {170, 60}));
+    OnDark(AddLabel(soldOut, "Text", UIText("SoldOutText"), {156, 56}));
     parts.soldOutImage = &soldOut;
-    Node& lock = AddPanel(buy, "Lock", {76, 76}, PanelStyle::Pill).GetNode();
+    Node& lock = AddPanel(buy, "Lock", {72, 72}, PanelStyle::Pill).GetNode();
     lock.Get<Image>()->SetColor(k_cream);
-    lock.Place({1, 1}, {14, 14}, {76, 76});
-    AddIcon(lock, "Icon", "Sprite/Panels/Lock.png", 44).SetColor(k_softInk);
+    lock.Place({1, 1}, {16, 16}, {72, 72});
+    AddIcon(lock, "Icon", "Sprite/Panels/Lock.png", 42).SetColor(k_softInk);
     parts.lockButton = &lock;
     parts.lockImageBG = &lock;
-    Node& held = AddPanel(lock, "Held", {76, 76}, PanelStyle::Pill).GetNode();
+    Node& held = AddPanel(lock, "Held", {72, 72}, PanelStyle::Pill).GetNode();
     held.Get<Image>()->SetColor(k_gold);
     held.Stretch().SetReceivesPointer(false).SetActive(false);
-    AddIcon(held, "Icon", "Sprite/Panels/Lock.png", 44).SetColor(k_ink);
+    AddIcon(held, "Icon", "Sprite/Panels/Lock.png", 42).SetColor(k_ink);
     parts.lockImage = &held;
     node.Add<ShopItemUI>(parts);
 }
@@ -61,7 +62,7 @@ void BuildSlot(Node& node) {
 Node& AddSection(Node& window, const std::string& name, const std::string& titleKey, int slots, Vec2 topLeft) {
     const float width =
         static_cast<float>(slots) * k_shopSlotSize.x + static_cast<float>(slots - 1) * k_gap + 2 * k_sectionPad;
-    const Vec2 size{width, k_shopSlotSize.y + 96};
+    const Vec2 size{width, k_shopSlotSize.y + 84};
     Node& section = AddPanel(window, name, size, PanelStyle::Inset).GetNode();
     section.Place({0, 1}, topLeft, size);
     Label& title = AddLabel(section, "Title", UIText(titleKey), {width - 2 * k_sectionPad, 48});
@@ -85,23 +86,26 @@ void BuildShopView(Node& root) {
     Node& shopRoot = AddDimmer(top, "Root").GetNode();
     shopRoot.Get<Image>()->SetColor(k_dim.WithAlpha(0.45f));
     parts.shopViewRoot = &shopRoot;
-    Node& window = AddPanel(shopRoot, "Window", k_windowSize).GetNode();
-    window.SetAnchoredPosition({k_windowX, ShopView::k_hiddenY});
+    // The window slides to y 0 of its frame, which stands below the top strip.
+    Node& frame = shopRoot.AddChild("WindowFrame").SetAnchoredPosition({k_windowX, k_windowY});
+    Node& window = AddPanel(frame, "Window", k_windowSize).GetNode();
+    window.SetAnchoredPosition({0, ShopView::k_hiddenY});
     parts.shopWindowRoot = &window;
     AddBanner(window, UIText("ShopTitle"), 520);
-    parts.shopCoinText = &AddTokenCount(window, "Coins", {200, 72}, k_cream);
-    parts.shopCoinText->GetNode().Place({1, 1}, {-40, -36}, {200, 72});
+    parts.shopCoinText = &AddTokenCount(window, "Coins", {200, 68}, k_sand);
+    parts.shopCoinText->GetNode().Place({1, 1}, {-40, -24}, {200, 68});
 
     constexpr float left = 40;
-    constexpr float rowOne = -120;
-    constexpr float rowTwo = rowOne - k_shopSlotSize.y - 96 - k_gap;
+    constexpr float rowOne = -100;
+    constexpr float rowTwo = rowOne - k_shopSlotSize.y - 84 - k_gap;
+    constexpr float threeWide = 3 * k_shopSlotSize.x + 2 * k_gap + 2 * k_sectionPad;
     parts.itemListRoot = &AddSection(window, "Items", "ShopItems", 3, {left, rowOne});
-    parts.groundRoot = &AddSection(window, "Grounds", "ShopGrounds", 1, {left + 716 + k_gapLarge, rowOne});
+    parts.groundRoot = &AddSection(window, "Grounds", "ShopGrounds", 1, {left + threeWide + k_gapLarge, rowOne});
     parts.specialRoot = &AddSection(window, "Specials", "ShopSpecials", 3, {left, rowTwo});
-    parts.tokenRoot = &AddSection(window, "Tokens", "ShopTokens", 2, {left + 716 + k_gapLarge, rowTwo});
+    parts.tokenRoot = &AddSection(window, "Tokens", "ShopTokens", 2, {left + threeWide + k_gapLarge, rowTwo});
 
     RowLayout& bar = AddRow(window, "Buttons", k_gapLarge);
-    bar.GetNode().Place({0.5f, 0}, {0, 40}, {k_windowSize.x - 80, k_buttonSize.y});
+    bar.GetNode().Place({0.5f, 0}, {0, 28}, {k_windowSize.x - 80, k_buttonSize.y});
     parts.buttonGroup = &bar.GetNode();
     parts.mapButton =
         &AddButton<TorvButton>(bar.GetNode(), "Map", UIText("PeekMapButton"), ButtonStyle::Info, {240, 96});
@@ -121,16 +125,16 @@ void BuildShopView(Node& root) {
     guard.GetNode().Stretch().SetHitArea(true).SetActive(false);
     parts.buttonGuard = &guard.GetNode();
 
-    const auto card = [&shopRoot](const std::string& name, UIMoveController*& mover) -> ItemStatusUI& {
-        ItemStatusUI& status = AddItemStatusCard(shopRoot, name, {500, 560});
+    const auto card = [&shopRoot](const std::string& name, UIMoveController*& mover, bool hasRarity) -> ItemStatusUI& {
+        ItemStatusUI& status = AddItemStatusCard(shopRoot, name, {500, 560}, hasRarity);
         Node& node = status.GetNode();
         node.SetAnchoredPosition({1300, -60});
         mover = &node.Add<UIMoveController>(Vec2{-610, 0}, 0.25f);
         return status;
     };
-    parts.itemStatusUI = &card("ItemCard", parts.focusItemInfoMoveController);
-    parts.specialStatusUI = &card("SpecialCard", parts.focusSpecialInfoMoveController);
-    parts.groundStatusUI = &card("GroundCard", parts.focusGroundInfoMoveController);
+    parts.itemStatusUI = &card("ItemCard", parts.focusItemInfoMoveController, true);
+    parts.specialStatusUI = &card("SpecialCard", parts.focusSpecialInfoMoveController, false);
+    parts.groundStatusUI = &card("GroundCard", parts.focusGroundInfoMoveController, false);
 
     parts.mapViewUI = &AddMapViewUI(top);
     parts.mapCloseButton = parts.mapViewUI->GetNode().Find("Close")->Get<TorvButton>();

@@ -1,0 +1,77 @@
+#include "Checks.h"
+#include "core/settings/SettingLoader.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Paths.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Torv::Content {
+namespace {
+
+/// The kinds of ability that some owner of the shipped content really builds.
+std::size_t CountKindsUsed() {
+    std::set<std::string> listed;
+    const auto add = [&](const std::vector<std::string>& ids) { listed.insert(ids.begin(), ids.end()); };
+    for (const auto& row : FacilityLevelSetting::Instance()->FacilityDataList)
+        add(row.AbilityIDList);
+    for (const auto& row : GroundSetting::Instance()->GroundDataList)
+        add(row.AbilityIDList);
+    for (const auto& row : ItemSetting::Instance()->ItemDataList)
+        add(row.AbilityIDList);
+    for (const auto& row : DevelopmentLevelSetting::Instance()->DevelopmentLevelDataList)
+        listed.insert(row.AbilityID);
+    std::set<AbilityType> kinds;
+    for (const auto& id : listed) {
+        if (const auto* row = FindAbility(id)) {
+            kinds.insert(row->Type);
+            if (row->Type == AbilityType::Item_AbilityAddAbility)
+                for (const auto& added : row->TypeTargetValues)
+                    if (const auto* addedRow = FindAbility(added))
+                        kinds.insert(addedRow->Type);
+        }
+    }
+    return kinds.size();
+}
+
+int Run() {
+    Findings findings(AssetRoot());
+    Core::SettingLoader loader;
+    try {
+        loader.LoadSettings(findings.Assets() / "data");
+    } catch (const std::exception& error) {
+        findings.InFile("data", "the game cannot load its master data: {}", error.what());
+        return 1;
+    }
+    CheckReferences(findings);
+    CheckPools(findings);
+    CheckRules(findings);
+    CheckTexts(findings);
+    if (Log::ErrorCount() > 0)
+        findings.InFile("log", "{} errors were logged while checking", Log::ErrorCount());
+
+    const nlohmann::ordered_json summary{
+        {"problems", findings.Count()},
+        {"facilities", FacilitySetting::Instance()->FacilityDataList.size()},
+        {"items", ItemSetting::Instance()->ItemDataList.size()},
+        {"specials", SpecialSetting::Instance()->SpecialDataList.size()},
+        {"grounds", GroundSetting::Instance()->GroundDataList.size()},
+        {"levels", LevelSetting::Instance()->LevelDataList.size()},
+        {"towns", TownSetting::Instance()->TownDataList.size()},
+        {"ability_kinds_used", CountKindsUsed()},
+    };
+    fmt::print("{}\n", summary.dump());
+    return findings.Count() == 0 ? 0 : 1;
+}
+
+} // namespace
+} // namespace Torv::Content
+
+int main() {
+    Torv::Log::SetConsoleLevel(Torv::Log::Level::Warning);
+    try {
+        return Torv::Content::Run();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 2;
+    }
+}

@@ -1,0 +1,190 @@
+#include "Checks.h"
+#include "core/text/TextUtility.h"
+#include "engine/platform/font/SystemFonts.h"
+#include "engine/text/Localization.h"
+#include "engine/text/RichText.h"
+
+#include <fstream>
+
+namespace Torv::Content {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The file of the table that holds the key: "<Table>.csv", or one of the files in the folder "<Table>".
+std::string FileOf(const Findings& findings, const std::string& table, std::string_view key) {
+    const fs::path folder = findings.Assets() / "text" / table;
+    if (fs::is_directory(folder)) {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            std::ifstream stream(entry.path());
+            for (std::string line; std::getline(stream, line);)
+                if (line.starts_with(key) && line.size() > key.size() && line[key.size()] == ',')
+                    return fmt::format("text/{}/{}", table, entry.path().filename().string());
+        }
+    }
+    return fmt::format("text/{}.csv", table);
+}
+
+/// The "{0}" and "{1:N0}" of a format text.
+std::set<std::string> Placeholders(const std::string& text) {
+    std::set<std::string> found;
+    for (auto open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        const auto close = text.find('}', open);
+        if (close != std::string::npos && open + 1 < text.size() &&
+            std::isdigit(static_cast<unsigned char>(text[open + 1])))
+            found.insert(text.substr(open, close - open + 1));
+    }
+    return found;
+}
+
+/// What is wrong with the markup of one text; empty when nothing is.
+std::string MarkupFault(const std::string& text) {
+    if (std::ranges::count(text, '#') % 2 != 0)
+        return "an icon mark # without its pair";
+    int depth = 0;
+    for (const char c : text) {
+        depth += c == '[' ? 1 : c == ']' ? -1 : 0;
+        if (depth < 0 || depth > 1)
+            return depth < 0 ? "a ] without its [" : "a [ inside another";
+    }
+    if (depth != 0)
+        return "a [ left open";
+    for (const auto& [open, close] : {std::pair{"<color", "</color>"}, {"<link", "</link>"}}) {
+        std::size_t opens = 0, closes = 0;
+        for (auto at = text.find(open); at != std::string::npos; at = text.find(open, at + 1))
+            ++opens;
+        for (auto at = text.find(close); at != std::string::npos; at = text.find(close, at + 1))
+            ++closes;
+        if (opens != closes)
+            return fmt::format("{} {} tags and {} {}", opens, open, closes, close);
+    }
+    if (std::ranges::count(text, '<') != std::ranges::count(text, '>'))
+        return "a < or > out of place";
+    return {};
+}
+
+std::string Utf8(char32_t code) {
+    std::string text;
+    if (code < 0x80) {
+        text += static_cast<char>(code);
+    } else if (code < 0x800) {
+        text += static_cast<char>(0xC0 | (code >> 6));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        text += static_cast<char>(0xE0 | (code >> 12));
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (code >> 18));
+        text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return text;
+}
+
+class TextCheck {
+public:
+    explicit TextCheck(Findings& findings) : m_findings(findings) {}
+
+    void CheckTable(const std::string& table) {
+        for (const auto& key : Localization::Keys(table))
+            CheckEntry(table, key);
+    }
+
+    /// The keys that the game asks a table for.
+    void CheckPresent(const std::string& table, const std::string& key, const std::string& askedBy) {
+        if (!Localization::Find(table, key, Locale::English))
+            m_findings.InFile(fmt::format("text/{}.csv", table), "no text {} (for {})", key, askedBy);
+    }
+
+private:
+    void CheckEntry(const std::string& table, const std::string& key) {
+        const std::string file = FileOf(m_findings, table, key);
+        const std::string* english = Localization::Find(table, key, Locale::English);
+        const auto expected = english ? Placeholders(*english) : std::set<std::string>();
+        for (const Locale locale : k_locales) {
+            const std::string* text = Localization::Find(table, key, locale);
+            const auto code = LocaleCode(locale);
+            if (!text || text->empty()) {
+                m_findings.AtKey(file, key, "{}: no {} text", key, code);
+                continue;
+            }
+            if (const auto found = Placeholders(*text); found != expected)
+                m_findings.AtKey(file, key, "{}: the {} text has the placeholders [{}], English [{}]", key, code,
+                                 fmt::join(found, " "), fmt::join(expected, " "));
+            if (const auto fault = MarkupFault(*text); !fault.empty())
+                m_findings.AtKey(file, key, "{}: the {} text has {}", key, code, fault);
+            CheckDrawn(file, key, locale, *text);
+        }
+    }
+
+    void CheckDrawn(const std::string& file, const std::string& key, Locale locale, const std::string& text) {
+        const RichText rich = RichText::Parse(App::TextUtility::ConvertTagText(text));
+        std::set<char32_t> missing;
+        for (const RichCharacter& character : rich.characters) {
+            const char32_t code = character.code;
+            if (character.sprite >= 0 || code == U'\n' || code == U' ' || code == U'\t')
+                continue;
+            if (code == 0xFFFD)
+                missing.insert(code);
+            for (const FontWeight weight : {FontWeight::Regular, FontWeight::Bold})
+                if (!FontLibrary::Get(locale, weight).HasGlyph(code))
+                    missing.insert(code);
+        }
+        if (!missing.empty()) {
+            std::string characters;
+            for (const char32_t code : missing)
+                characters += fmt::format(" \"{}\" (U+{:04X})", Utf8(code), static_cast<std::uint32_t>(code));
+            m_findings.AtKey(file, key, "{}: the {} font has no glyph for{}", key, LocaleCode(locale), characters);
+        }
+        for (const auto& sprite : rich.sprites)
+            if (!fs::is_regular_file(m_findings.Assets() / ("Sprite/Icon/" + sprite + ".png")))
+                m_findings.AtKey(file, key, "{}: no picture Sprite/Icon/{}.png", key, sprite);
+        for (const auto& link : rich.links)
+            if (!Localization::Find("CommentaryText", link, Locale::English) &&
+                !FacilitySetting::Instance()->FindFacilityData(link))
+                m_findings.AtKey(file, key, "{}: the icon {} explains nothing: no CommentaryText and no facility", key,
+                                 link);
+    }
+
+    Findings& m_findings;
+};
+
+} // namespace
+
+void CheckTexts(Findings& findings) {
+    SystemFonts fonts;
+    Localization::Reset(findings.Assets() / "text");
+    TextCheck check(findings);
+    std::set<std::string> tables;
+    for (const auto& entry : fs::directory_iterator(findings.Assets() / "text"))
+        tables.insert(entry.path().stem().string());
+    for (const auto& table : tables)
+        check.CheckTable(table);
+
+    for (const auto& row : FacilitySetting::Instance()->FacilityDataList)
+        check.CheckPresent("FacilityTitle", row.ID, "the facility");
+    for (const auto& row : FacilityLevelSetting::Instance()->FacilityDataList)
+        check.CheckPresent("FacilityDescription", row.ID, "the facility level");
+    for (const auto& row : ItemSetting::Instance()->ItemDataList) {
+        check.CheckPresent("ItemTitle", row.ID, "the item");
+        check.CheckPresent("ItemDescription", row.ID, "the item");
+    }
+    for (const auto& row : SpecialSetting::Instance()->SpecialDataList) {
+        check.CheckPresent("SpecialTitle", row.ID, "the special");
+        check.CheckPresent("SpecialDescription", row.ID, "the special");
+    }
+    for (const auto& row : GroundSetting::Instance()->GroundDataList) {
+        check.CheckPresent("GroundTitle", row.ID, "the ground");
+        check.CheckPresent("GroundDescription", row.ID, "the ground");
+    }
+    for (const auto& row : TownSetting::Instance()->TownDataList)
+        check.CheckPresent("UIText", row.ID, "the town");
+    for (const auto& row : LevelSetting::Instance()->LevelDataList)
+        check.CheckPresent("UIText", row.ID, "the level");
+    for (const auto& row : DevelopmentLevelSetting::Instance()->DevelopmentLevelDataList)
+        check.CheckPresent("CommentaryText", row.Prefab, "the development level");
+}
+
+} // namespace Torv::Content
