@@ -2,20 +2,56 @@
 
 #include "core/run/PlayData.h"
 #include "ingame/InGameLayout.h"
-#include "ingame/flow/AbsentViews.h"
+#include "ingame/board/rewards/ItemViewManager.h"
+#include "ingame/board/rewards/MoneyView.h"
+#include "ingame/board/rewards/ResourceView.h"
+#include "ingame/board/rewards/RewardRankingUIView.h"
+#include "ingame/board/rewards/RewardViews.h"
+#include "ingame/board/rewards/RewordEffectManager.h"
+#include "ingame/board/scenery/CharacterCountView.h"
+#include "ingame/board/scenery/CharacterViewManager.h"
+#include "ingame/board/tiles/BoardViews.h"
+#include "ingame/board/tiles/RoundMoneyView.h"
+#include "ingame/board/tiles/TileBackGroundView.h"
+#include "ingame/board/tiles/TileInfoPanelView.h"
+#include "ingame/board/tiles/TileSelectView.h"
+#include "ingame/board/tiles/TileViewManager.h"
 #include "ingame/flow/EndStageController.h"
 #include "ingame/flow/EndlessEndUI.h"
 #include "ingame/flow/InGamePresenter.h"
 #include "ingame/flow/MainGameViewController.h"
 #include "ingame/flow/StartStageController.h"
 #include "ingame/flow/ViewInitializer.h"
+#include "ingame/flow/hud/HudViews.h"
+#include "ingame/flow/hud/PlayModeButtonView.h"
+#include "ingame/flow/hud/StageInfoView.h"
+#include "ingame/flow/hud/TimerView.h"
+#include "ingame/flow/hud/TokenView.h"
+#include "ingame/flow/windows/GameResultView.h"
+#include "ingame/flow/windows/MessageWindow.h"
+#include "ingame/flow/windows/WindowViews.h"
+#include "ingame/panels/PanelViews.h"
+#include "ingame/panels/cards/ItemInfoPanelView.h"
+#include "ingame/panels/draw/SpecialFacilitySelectView.h"
+#include "ingame/panels/gauge/DevelopmentLevelView.h"
+#include "ingame/panels/pickers/GroundTileSelectView.h"
+#include "ingame/panels/pickers/ReplaceTileSelectView.h"
+#include "ingame/panels/shop/ShopView.h"
 #include "model/run/GameLogic.h"
 
 namespace Torv::App::InGame {
 namespace {
 
-/// Below the board, clear of the pickers' prompts.
-constexpr Rect k_endlessToggle{-375, -532, 360, 100};
+using namespace View;
+
+/// Centred below the board.
+constexpr Rect k_endlessToggle{-260, -528, 520, 100};
+
+/// The pause menu's way out of a run, while the scene has no pause menu: it never asks to end.
+class NoMainMenu : public Presenter::IMainMenuView {
+public:
+    Stream<> OnClickGameEndButton() override { return {}; }
+};
 
 } // namespace
 
@@ -24,29 +60,61 @@ constexpr Rect k_endlessToggle{-375, -532, 360, 100};
 struct InGameScene::Scope {
     explicit Scope(Model::IAbilityBuilder& abilityBuilder)
         : gameLogic(std::make_unique<Model::GameLogic>(abilityBuilder)),
-          startStageController(SceneView<View::EndlessEndUI>()),
+          upgradeFacilityController(MakeUpgradeFacilityController()),
+          viewInitializer(SceneView<TileViewManager>(), SceneView<CharacterViewManager>(),
+                          SceneView<DevelopmentLevelView>(), SceneView<StageInfoView>(), SceneView<MoneyView>(),
+                          SceneView<ResourceView>(), SceneView<TokenView>(), SceneView<TileBackGroundView>()),
+          startStageController(SceneView<CharacterViewManager>(), SceneView<TimerView>(), SceneView<StageInfoView>(),
+                               SceneView<MessageWindow>(), SceneView<TileViewManager>(),
+                               SceneView<PlayModeButtonView>(), SceneView<TileBackGroundView>(),
+                               SceneView<CharacterCountView>(), SceneView<EndlessEndUI>(), SceneView<RoundMoneyView>()),
+          mainGameViewController(SceneView<TileViewManager>(), SceneView<PlayModeButtonView>()),
+          endStageController(EndStageController::Views{
+              .tileManager = SceneView<TileViewManager>(),
+              .moneyView = SceneView<MoneyView>(),
+              .characterManager = SceneView<CharacterViewManager>(),
+              .messageWindow = SceneView<MessageWindow>(),
+              .timerView = SceneView<TimerView>(),
+              .itemViewManager = SceneView<ItemViewManager>(),
+              .tokenView = SceneView<TokenView>(),
+              .resourceView = SceneView<ResourceView>(),
+              .rewordEffectManager = SceneView<RewordEffectManager>(),
+              .shopView = SceneView<ShopView>(),
+              .tileInfoPanelView = SceneView<TileInfoPanelView>(),
+              .specialFacilitySelectView = SceneView<SpecialFacilitySelectView>(),
+              .tileSelectView = SceneView<TileSelectView>(),
+              .replaceTileSelectView = SceneView<ReplaceTileSelectView>(),
+              .groundTileSelectView = SceneView<GroundTileSelectView>(),
+              .gameResultView = SceneView<GameResultView>(),
+          }),
           presenter(*gameLogic, Presenter::InGamePresenter::Views{
                                     .viewInitializer = viewInitializer,
                                     .startStageController = startStageController,
                                     .mainGameViewController = mainGameViewController,
-                                    .upgradeFacilityViewController = absent,
+                                    .upgradeFacilityViewController = *upgradeFacilityController,
                                     .endLevelViewController = endStageController,
-                                    .rewardRankingController = absent,
-                                    .characterViewUpdater = absent,
-                                    .tileInfoPanelUpdater = absent,
-                                    .tileViewUpdater = absent,
-                                    .timerViewUpdater = absent,
-                                    .itemViewUpdater = absent,
-                                    .developmentLevelViewUpdater = absent,
-                                    .mainMenuView = absent,
-                                }) {}
+                                    .rewardRankingController = SceneView<RewardRankingUIView>(),
+                                    .characterViewUpdater = SceneView<CharacterViewManager>(),
+                                    .tileInfoPanelUpdater = SceneView<TileInfoPanelView>(),
+                                    .tileViewUpdater = SceneView<TileViewManager>(),
+                                    .timerViewUpdater = SceneView<TimerView>(),
+                                    .itemViewUpdater = SceneView<ItemViewManager>(),
+                                    .developmentLevelViewUpdater = SceneView<DevelopmentLevelView>(),
+                                    .mainMenuView = mainMenu,
+                                }) {
+        auto& itemInfoPanel = SceneView<ItemInfoPanelView>();
+        presenter.SetItemInfoPanel(itemInfoPanel.OnFocusItem(), [&itemInfoPanel](ShowItemInfoPanelArgs args) {
+            return itemInfoPanel.ShowItemInfoPanelTask(std::move(args));
+        });
+    }
 
     std::unique_ptr<Model::IGameLogic> gameLogic;
-    Presenter::AbsentViews absent;
-    View::ViewInitializer viewInitializer;
-    View::StartStageController startStageController;
-    View::MainGameViewController mainGameViewController;
-    View::EndStageController endStageController;
+    NoMainMenu mainMenu;
+    std::unique_ptr<Presenter::IUpgradeFacilityViewController> upgradeFacilityController;
+    ViewInitializer viewInitializer;
+    StartStageController startStageController;
+    MainGameViewController mainGameViewController;
+    EndStageController endStageController;
     Presenter::InGamePresenter presenter;
 };
 
@@ -68,7 +136,12 @@ void InGameScene::Start() {
 
 void BuildInGameScene(Node& root, Model::IAbilityBuilder& abilityBuilder) {
     using namespace Layout;
-    PlaceIn(root.AddChild("EndlessEndUI"), k_endlessToggle).SetSortOrder(k_hudLayer).Add<View::EndlessEndUI>();
+    BuildRewardViews(root);
+    BuildBoardViews(root);
+    BuildPanelViews(root);
+    (void)BuildHudViews(root);
+    (void)BuildWindowViews(root);
+    PlaceIn(root.AddChild("EndlessEndUI"), k_endlessToggle).SetSortOrder(k_hudLayer).Add<EndlessEndUI>();
     root.AddChild("InGameScene").Add<InGameScene>(abilityBuilder);
 }
 

@@ -155,8 +155,15 @@ TEST_F(BarAndRankingTest, TheBarPagesByColumns) {
     bar.PrevPage(); // nothing before the first page
     EXPECT_EQ(bar.CurrentPage(), 0);
 
-    // Removing the only icon of the last page while it is shown turns back to the page before.
+    // A payout of an icon on another page flies from where the bar's first icon stands.
     bar.NextPage();
+    auto& effects = View<RewordEffectManager>();
+    life.Spawn(bar.UseItemAbilityTask(UseItemAbilityArgs(1, ItemID(1), UseItemAbilityType::GetToken1, 2)));
+    auto* flight = effects.EndPosition(TrailEffectType::Token1)->GetInChildren<RewordEffectView>();
+    ASSERT_NE(flight, nullptr);
+    EXPECT_EQ(flight->GetNode().WorldPosition(), bar.GetItem(0)->rectTransform().WorldPosition());
+
+    // Removing the only icon of the last page while it is shown turns back to the page before.
     life.Spawn(bar.RemoveItemTask(ItemID(pageSize), pageSize));
     ASSERT_TRUE(GetEngine().StepUntil([&] { return bar.QueuedCount() == 0; }));
     EXPECT_EQ(bar.CurrentPage(), 0);

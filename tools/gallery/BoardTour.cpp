@@ -80,7 +80,7 @@ struct BoardScene {
 const Tour k_tour("board", [](Gallery& gallery) {
     BoardScene scene(gallery);
     scene.Put({2, 2}, 0, 1);
-    scene.Put({1, 3}, 1, 1);
+    scene.Put({1, 3}, 3, 1);
     gallery.Wait(0.3f);
     gallery.Shoot("board-early");
 
@@ -90,6 +90,7 @@ const Tour k_tour("board", [](Gallery& gallery) {
         for (int y = 0; y < 5; ++y)
             if ((x + 2 * y) % 7 != 3 && !scene.tiles.At(x, y).Facility)
                 scene.Put({x, y}, which++, 1 + (x * y) % 2);
+    scene.Put({3, 3}, 3, 1);
     scene.Ground({0, 0}, 0);
     scene.Ground({4, 1}, 1);
     scene.Ground({3, 3}, 2);

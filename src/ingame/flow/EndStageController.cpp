@@ -9,7 +9,30 @@
 #include "core/settings/LevelSetting.h"
 #include "core/settings/StageSetting.h"
 #include "core/settings/TownSetting.h"
+#include "core/text/TextTable.h"
+#include "core/text/TextUtility.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "ingame/board/rewards/ItemViewManager.h"
+#include "ingame/board/rewards/MoneyView.h"
+#include "ingame/board/rewards/ResourceView.h"
+#include "ingame/board/rewards/RewordEffectManager.h"
+#include "ingame/board/scenery/CharacterViewManager.h"
+#include "ingame/board/tiles/TileInfoPanelView.h"
+#include "ingame/board/tiles/TileSelectView.h"
+#include "ingame/board/tiles/TileView.h"
+#include "ingame/board/tiles/TileViewManager.h"
+#include "ingame/flow/FlowText.h"
+#include "ingame/flow/hud/TimerView.h"
+#include "ingame/flow/hud/TokenView.h"
+#include "ingame/flow/windows/GameResultView.h"
+#include "ingame/flow/windows/MessageWindow.h"
+#include "ingame/panels/draw/SpecialFacilitySelectView.h"
+#include "ingame/panels/pickers/GroundTileSelectView.h"
+#include "ingame/panels/pickers/ReplaceTileSelectView.h"
+#include "ingame/panels/shop/ShopView.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/input/DoubleClickChecker.h"
 #include "ui/transition/WipeManager.h"
 
 namespace Torv::App::InGame::View {
@@ -30,9 +53,27 @@ int LevelStageCount() {
     return Settings::StageSetting::Instance()->StageCount(level->StageIndex);
 }
 
+TrailEffectType TokenTrail(TokenType type) {
+    return static_cast<TrailEffectType>(static_cast<int>(TrailEffectType::Token1) + static_cast<int>(type));
+}
+
+TrailEffectType ResourceTrail(ResourceType type) {
+    return static_cast<TrailEffectType>(static_cast<int>(TrailEffectType::Resource1) + static_cast<int>(type));
+}
+
+void PlayPayment() {
+    if (auto* audio = Core::Audio::AudioManager::Instance())
+        audio->PlaySE(Audio::SEKey::Payment);
+}
+
 } // namespace
 
-EndStageController::EndStageController() = default;
+EndStageController::EndStageController(const Views& views) : m_views(views) {}
+
+EndStageController::~EndStageController() {
+    m_disposables.End();
+    m_life.End();
+}
 
 std::int64_t EndStageController::RankingScore(const BigInteger& totalMoney) {
     return Core::ToScore(totalMoney);
@@ -55,61 +96,107 @@ void EndStageController::DropSnapshot() {
 }
 
 Task<> EndStageController::EndLevelTask(StageEndArgs args) {
+    m_views.tileManager.SetCollider(false);
+    m_views.tileInfoPanelView.ClosePanel();
+    co_await m_views.characterManager.StageEndTask();
+    co_await m_views.tileManager.StageEndTaks();
+    co_await m_views.moneyView.StageEndTask();
+    co_await m_views.timerView.StageEndTask();
+
     auto& play = Play();
+    auto& messages = m_views.messageWindow;
     auto* userData = UserData::Instance();
     const int stageCount = LevelStageCount();
     const int stage = play.StageLevel;
     const bool isChallenge = play.GameLevelID == k_challengeLevelID;
 
-    if (args.IsCleared) {
-        if (play.IsEndEndlessMode) {
-            DropSnapshot();
-            // A challenge run keeps its best however it ends.
-            const bool isBestScore =
-                isChallenge && StageClearUtility::EndChallengeMode(play.TownID, stage, play.PlayRecordData.totalMoney);
-            co_await GameEndTask(true, isBestScore);
-            co_return;
-        }
-
-        const bool notCleared = !isChallenge && stage < stageCount;
-        play.PlayRecordData.isNotCleard = notCleared;
-        if (userData->InterruptionData) {
-            userData->InterruptionData->playRecordData.isNotCleard = notCleared;
+    if (!args.IsCleared) {
+        DropSnapshot();
+        bool isBestScore = false;
+        if (isChallenge) {
+            isBestScore = StageClearUtility::EndChallengeMode(play.TownID, stage, play.PlayRecordData.totalMoney);
+        } else if (stage <= stageCount && !play.PlayRecordData.isClearRegistered) {
+            userData->StatisticsData.currentWinStreak = 0;
             userData->SaveUserData();
+            co_await UploadRankingTask();
         }
-
-        if (!isChallenge && stage == stageCount) {
-            StageClearUtility::ClearStage(play.TownID, play.GameLevelID);
-            if (userData->InterruptionData) {
-                userData->InterruptionData->playRecordData.isClearRegistered = true;
-                userData->SaveUserData();
-            }
-            if (!play.PlayRecordData.isClearRegistered)
-                co_await UploadRankingTask();
-            play.PlayRecordData.isClearRegistered = true;
-        }
-
-        co_await WaitShopTask(args.ShopData);
-        m_nextStageSubject.OnNext();
+        co_await messages.ShowInOutTask(TextUtility::ConvertTagText(TextTable::GetUIText("GameOverText")),
+                                        TextTable::GetUIText("ConfirmButton"), false, true);
+        co_await GameEndTask(stage > k_successfulStageCount, isBestScore);
         co_return;
     }
 
-    DropSnapshot();
-    bool isBestScore = false;
-    if (isChallenge) {
-        isBestScore = StageClearUtility::EndChallengeMode(play.TownID, stage, play.PlayRecordData.totalMoney);
-    } else if (stage <= stageCount && !play.PlayRecordData.isClearRegistered) {
-        userData->StatisticsData.currentWinStreak = 0;
-        userData->SaveUserData();
-        co_await UploadRankingTask();
+    co_await messages.ShowTask(FormatText(TextUtility::ConvertTagText(TextTable::GetUIText("StageClearText")),
+                                          Core::ToCustomString(args.TargetAmount, 2)),
+                               TextTable::GetUIText("StageClearButton"), true, true);
+    {
+        CoinReservation payment = m_views.moneyView.Reserve();
+        PlayPayment();
+        co_await m_views.rewordEffectManager.GetRewordEffectTask_Spot(-args.TargetAmount, TrailEffectType::Coin, 1.0f);
+        payment.Land(-args.TargetAmount);
     }
-    co_await GameEndTask(stage > k_successfulStageCount, isBestScore);
+
+    if (play.IsEndEndlessMode) {
+        co_await messages.HideTask(true);
+        DropSnapshot();
+        // A challenge run keeps its best however it ends.
+        const bool isBestScore =
+            isChallenge && StageClearUtility::EndChallengeMode(play.TownID, stage, play.PlayRecordData.totalMoney);
+        co_await GameEndTask(true, isBestScore);
+        co_return;
+    }
+
+    const bool notCleared = !isChallenge && stage < stageCount;
+    play.PlayRecordData.isNotCleard = notCleared;
+    if (userData->InterruptionData) {
+        userData->InterruptionData->playRecordData.isNotCleard = notCleared;
+        userData->SaveUserData();
+    }
+
+    if (!isChallenge && stage == stageCount) {
+        StageClearUtility::ClearStage(play.TownID, play.GameLevelID);
+        if (userData->InterruptionData) {
+            userData->InterruptionData->playRecordData.isClearRegistered = true;
+            userData->SaveUserData();
+        }
+        if (!play.PlayRecordData.isClearRegistered)
+            co_await UploadRankingTask();
+        play.PlayRecordData.isClearRegistered = true;
+
+        co_await messages.HideTask(true);
+        const int answer = co_await messages.ShowInOutTask(
+            TextUtility::ConvertTagText(TextTable::GetUIText("GameClearText_Normal")),
+            TextTable::GetUIText("InfiniteMode"), TextTable::GetUIText("GameEndButtonText"), false, true);
+        if (answer == 1) {
+            DropSnapshot();
+            co_await GameEndTask(true, false);
+            co_return;
+        }
+    }
+
+    co_await messages.ChengeMessageTask(
+        TextUtility::ConvertTagText(FormatText(TextTable::GetUIText("StageRewordText"), TokenLines(args))),
+        TextTable::GetUIText("ConfirmButton"));
+    co_await messages.HideTask(true);
+
+    auto& effects = m_views.rewordEffectManager;
+    co_await WhenAll(effects.GetRewordEffectTask_Spot(args.RelotteryTokenCount, TrailEffectType::Token1, 0.8f),
+                     effects.GetRewordEffectTask_Spot(args.ReplaceTokenCount, TrailEffectType::Token2, 0.8f),
+                     effects.GetRewordEffectTask_Spot(args.ShopMoneyCount, TrailEffectType::Token3, 0.8f));
+    m_views.tokenView.AddCount(TokenType::ShopMoney, args.ShopMoneyCount);
+    m_views.tokenView.AddCount(TokenType::FacilityRelottery, args.RelotteryTokenCount);
+    m_views.tokenView.AddCount(TokenType::FacilityReplace, args.ReplaceTokenCount);
+
+    co_await WaitShopTask(args.ShopData);
+    m_views.tileManager.SetCollider(true);
+    m_nextStageSubject.OnNext();
 }
 
 Task<> EndStageController::GameEndTask(bool isClear, bool isBestScore) {
-    (void)isBestScore;
-    const bool retry = false;
+    const bool retry = co_await m_views.gameResultView.ShowTask(isBestScore);
     const std::string nextScene = retry ? "InGame_Mobile" : "Title_Mobile";
+    m_views.tileManager.ClearTileCursor(0);
+    m_views.tileManager.ClearAbilityRengeArea();
 
     auto& play = Play();
     co_await UserData::Instance()->SaveRecordHistoryTask(play.PlayRecordData, play.TownID, play.GameLevelID, isClear);
@@ -133,39 +220,217 @@ Task<> EndStageController::UploadRankingTask() {
         leaderboards->UpdateScore(RankingScore(play.PlayRecordData.totalMoney), identifier);
 }
 
+// The shop.
+
+template <class MarkSlot>
+void EndStageController::PaymentStep(int useTokenCount, MarkSlot markSlot) {
+    PlayPayment();
+    markSlot(m_views.shopView);
+    m_life.Spawn(UseShopMoneyTokenTask(-useTokenCount));
+    m_views.shopView.UpdatePurchaseAvailability();
+}
+
 Task<> EndStageController::WaitShopTask(std::shared_ptr<ShopData> shopData) {
-    (void)shopData;
-    co_return;
+    DoubleClickChecker::EnableDoubleClick();
+    co_await m_views.shopView.ShowShopTask(
+        std::move(shopData),
+        ShopSubjects{&m_relotteryShopSubject, &m_buyItemSubject, &m_buySpecialSubject, &m_buyGroundSubject,
+                     &m_buyTokenSubject, &m_holdItemSubject, &m_holdSpecialSubject, &m_holdGroundSubject});
+    co_await m_views.shopView.WaitShopTask();
+    DoubleClickChecker::DisableDoubleClick();
+}
+
+Task<> EndStageController::UseShopMoneyTokenTask(int count) {
+    m_views.tokenView.AddCount(TokenType::ShopMoney, count);
+    co_await m_views.rewordEffectManager.GetRewordEffectTask_Spot(count, TrailEffectType::Token3, 1.0f);
 }
 
 Task<> EndStageController::ReLotteryShopTask(std::optional<ShopRelotteryArgs> args) {
-    (void)args;
-    co_return;
+    if (!args)
+        co_return;
+    m_life.Spawn(UseShopMoneyTokenTask(-args->UseTokenCount));
+    co_await m_views.shopView.RelotteryShopItemTask(args->ShopData);
 }
 
 Task<> EndStageController::BuyItemResultTask(std::optional<BuyItemArgs> args) {
-    (void)args;
-    co_return;
-}
-
-Task<> EndStageController::BuySpecialResultTask(std::optional<BuySpecialArgs> args) {
-    (void)args;
-    co_return;
-}
-
-Task<> EndStageController::BuyGroundResultTask(std::optional<BuyGroundArgs> args) {
-    (void)args;
-    co_return;
+    if (!args)
+        co_return;
+    PaymentStep(args->UseTokenCount, [index = args->ShopIndex](ShopView& shop) { shop.ShowSoldOutUI_Item(index); });
+    co_await m_views.itemViewManager.AddItemTask(args->ID, args->PositionIndex);
 }
 
 Task<> EndStageController::BuyTokenResultTask(std::optional<BuyTokenArgs> args) {
-    (void)args;
-    co_return;
+    if (!args)
+        co_return;
+    PaymentStep(args->UseTokenCount,
+                [index = args->ShopIndex, price = args->NewPrice](ShopView& shop) { shop.BuyToken(index, price); });
+    co_await m_views.rewordEffectManager.GetRewordEffectTask_Spot(args->TokenData.Count,
+                                                                  TokenTrail(args->TokenData.Type), 1.0f);
+    m_views.tokenView.AddCount(args->TokenData.Type, args->TokenData.Count);
+}
+
+Task<> EndStageController::BuySpecialResultTask(std::optional<BuySpecialArgs> args) {
+    if (!args)
+        co_return;
+    PaymentStep(args->UseTokenCount, [index = args->ShopIndex](ShopView& shop) { shop.ShowSoldOutUI_Special(index); });
+    const auto& special = args->ExecuteSpecialData;
+    auto& shop = m_views.shopView;
+    switch (special.Type) {
+    case Settings::SpecialType::BuyToken:
+        if (const auto& tokens = special.TokenCountData) {
+            co_await m_views.rewordEffectManager.GetRewordEffectTask_Spot(tokens->Count, TokenTrail(tokens->Type),
+                                                                          1.0f);
+            m_views.tokenView.AddCount(tokens->Type, tokens->Count);
+        }
+        break;
+    case Settings::SpecialType::BuyResource:
+        if (const auto& resources = special.ResourceCountData) {
+            co_await m_views.rewordEffectManager.GetRewordEffectTask_Spot(resources->Count,
+                                                                          ResourceTrail(resources->Type), 1.0f);
+            m_views.resourceView.AddCount(resources->Type, resources->Count);
+        }
+        break;
+    case Settings::SpecialType::Capsule_ID:
+    case Settings::SpecialType::Capsule_Rarity: {
+        if (!special.FacilityData)
+            break;
+        shop.ShowShopView(false);
+        Task<Unit> placed = m_tileSelectSubject.First();
+        m_life.Spawn(SelectFacilityTask(*special.FacilityData, true, false));
+        co_await std::move(placed);
+        m_views.tileManager.SetCollider(false);
+        shop.ShowShopView(true);
+        break;
+    }
+    case Settings::SpecialType::RandomLevelUP:
+        shop.ShowShopView(false);
+        co_await DelayUnscaled(1);
+        shop.ShowShopView(true);
+        break;
+    default:
+        break;
+    }
+}
+
+Task<> EndStageController::BuyGroundResultTask(std::optional<BuyGroundArgs> args) {
+    if (!args)
+        co_return;
+    PaymentStep(args->UseTokenCount, [index = args->ShopIndex](ShopView& shop) { shop.ShowSoldOutUI_Ground(index); });
+    if (args->PlaceableTileIndex.empty()) {
+        // The picker would offer nothing and has no cancel.
+        Log::Warning("グラウンド{}を置けるタイルがありません", args->ID);
+        co_return;
+    }
+    m_views.shopView.ShowShopView(false);
+    m_views.tileManager.SetCollider(true);
+    const Vec2Int tile = co_await m_views.groundTileSelectView.SelectTileAsync(*args);
+    co_await SetGroundTask(args->ID, tile);
+    m_views.tileManager.SetCollider(false);
+    m_views.shopView.ShowShopView(true);
+}
+
+Task<> EndStageController::SetGroundTask(std::string groundID, Vec2Int selectTile) {
+    if (TileView* tile = m_views.tileManager.GetTile(selectTile))
+        co_await tile->SetGroundTask(groundID);
+    m_addGroundSubject.OnNext(AddGroundArgs{groundID, selectTile});
+    co_await DelayUnscaled(0.5f);
+    m_tileSelectSubject.OnNext();
 }
 
 Task<> EndStageController::ReplaceFacilityCapsuleTask(UpgradeFacilityArgs args) {
-    (void)args;
+    m_life.Spawn(SelectFacilityTask(std::move(args), false, true));
     co_return;
+}
+
+Task<> EndStageController::SelectFacilityTask(UpgradeFacilityArgs args, bool isShow, bool isReplace) {
+    const CancellationToken pickers = m_disposables.Renew();
+    m_views.tileManager.SetCollider(false);
+    co_await m_views.specialFacilitySelectView.SetupTask(args, isShow, isReplace);
+    pickers.Spawn(AwaitCardTask(std::move(args)));
+}
+
+Task<> EndStageController::AwaitCardTask(UpgradeFacilityArgs args) {
+    const int index = co_await m_views.specialFacilitySelectView.SelectFacilityTask();
+    m_life.Spawn(FacilitySelectAfterTask(std::move(args), index));
+}
+
+Task<> EndStageController::FacilitySelectAfterTask(UpgradeFacilityArgs args, int facilityIndex) {
+    if (facilityIndex == -1) {
+        m_tileSelectSubject.OnNext();
+        co_return;
+    }
+    if (facilityIndex == -2) {
+        m_disposables.Spawn(AwaitReplaceTask(std::move(args)));
+        co_return;
+    }
+    if (facilityIndex < 0 || facilityIndex >= std::ssize(args.FacilityDataList)) {
+        Log::Warning("カプセルの{}番目の施設はありません", facilityIndex);
+        m_tileSelectSubject.OnNext();
+        co_return;
+    }
+    const auto choice = args.FacilityDataList[static_cast<std::size_t>(facilityIndex)];
+    m_views.tileManager.SetCollider(true);
+    const CancellationToken pickers = m_disposables.Token();
+    co_await m_views.tileSelectView.SetupTask(args, choice);
+    pickers.Spawn(AwaitTileTask(std::move(args), choice));
+}
+
+Task<> EndStageController::AwaitReplaceTask(UpgradeFacilityArgs args) {
+    auto result = co_await m_views.replaceTileSelectView.ReplaceSelectTileAsync(args);
+    m_life.Spawn(ReplaceResultTask(std::move(result), std::move(args)));
+}
+
+Task<> EndStageController::AwaitTileTask(UpgradeFacilityArgs args, std::shared_ptr<ChoiceFacilityData> choice) {
+    const Vec2Int tile = co_await m_views.tileSelectView.SelectTileAsync(args, choice);
+    if (tile == Vec2Int{-1, -1})
+        m_life.Spawn(SelectFacilityTask(std::move(args), false, false));
+    else
+        m_life.Spawn(SetFacilityTask(*choice, tile));
+}
+
+Task<> EndStageController::SetFacilityTask(ChoiceFacilityData facilityData, Vec2Int selectTile) {
+    const auto& tiles = facilityData.PlaceableTileIndex;
+    const auto found = std::ranges::find(tiles, selectTile);
+    const auto index = static_cast<std::size_t>(found - tiles.begin());
+    const int level =
+        index < facilityData.PlacedFacilityStatus.size() ? facilityData.PlacedFacilityStatus[index].Level : 1;
+    if (TileView* tile = m_views.tileManager.GetTile(selectTile))
+        co_await tile->SetFacilityTask(facilityData.ID, level, level > 1);
+    m_addFacilitySubject.OnNext(AddFacilityArgs{facilityData.ID, selectTile});
+    co_await DelayUnscaled(0.5f);
+    m_tileSelectSubject.OnNext();
+}
+
+Task<> EndStageController::ReplaceResultTask(std::optional<ReplaceFacilityArgs> result, UpgradeFacilityArgs args) {
+    if (!result) {
+        m_life.Spawn(SelectFacilityTask(std::move(args), false, false));
+        co_return;
+    }
+    auto& tiles = m_views.tileManager;
+    TileView* source = tiles.GetTile(result->SrcIndex);
+    if (result->DestIndex == ReplaceFacilityArgs::k_RemoveFacility) {
+        if (source)
+            co_await source->RemoveFacilityTask();
+    } else if (result->DestIndex == ReplaceFacilityArgs::k_RemoveGround) {
+        if (source)
+            co_await source->RemoveGroundTask();
+    } else if (TileView* destination = tiles.GetTile(result->DestIndex); source && destination) {
+        const auto& src = args.CurrentTileDataList.At(result->SrcIndex).Facility;
+        const auto& dest = args.CurrentTileDataList.At(result->DestIndex).Facility;
+        if (src && !dest) {
+            co_await WhenAll(source->RemoveFacilityTask_SmockEffect(),
+                             destination->SetFacilityTask(src->ID, src->Status.Level, false));
+        } else if (src && dest && src->ID == dest->ID && src->Status.Level == dest->Status.Level &&
+                   !src->Status.IsMaxLevel) {
+            co_await WhenAll(source->RemoveFacilityTask_SmockEffect(),
+                             destination->SetFacilityTask(src->ID, src->Status.Level + 1, true));
+        } else if (src && dest) {
+            co_await WhenAll(source->SetFacilityTask(dest->ID, dest->Status.Level, false),
+                             destination->SetFacilityTask(src->ID, src->Status.Level, false));
+        }
+    }
+    co_await DelayUnscaled(0.5f);
+    m_replaceFacilitySubject.OnNext(*result);
 }
 
 } // namespace Torv::App::InGame::View

@@ -3,16 +3,59 @@
 #include "engine/runtime/Lifetime.h"
 #include "ingame/flow/ViewInterfaces.h"
 
+namespace Torv {
+class ItemViewManager;
+}
+
 namespace Torv::App::InGame::View {
 
 using namespace Torv::App::InGame::Data;
 
+class CharacterViewManager;
+class GameResultView;
+class GroundTileSelectView;
+class MessageWindow;
+class MoneyView;
+class ReplaceTileSelectView;
+class ResourceView;
+class RewordEffectManager;
+class ShopView;
+class SpecialFacilitySelectView;
+class TileInfoPanelView;
+class TileSelectView;
+class TileViewManager;
+class TimerView;
+class TokenView;
+
 /// Turns the model's stage end into what the player sees, and decides between two stages: the clear or game-over
 /// message, the payment of the target, the stage's tokens, the shop, and then either the next stage or the end of
 /// the run with the result window, the play history and a scene change. It also keeps the run's clear bookkeeping.
+///
+/// Between two stages it runs the shop: each model answer to a purchase starts its own result task, and purchases
+/// that open a choice on the board (a capsule's facility, a ground) hide the shop until the choice is over.
 class EndStageController : public Presenter::IEndLevelViewController {
 public:
-    EndStageController();
+    struct Views {
+        TileViewManager& tileManager;
+        MoneyView& moneyView;
+        CharacterViewManager& characterManager;
+        MessageWindow& messageWindow;
+        TimerView& timerView;
+        ItemViewManager& itemViewManager;
+        TokenView& tokenView;
+        ResourceView& resourceView;
+        RewordEffectManager& rewordEffectManager;
+        ShopView& shopView;
+        TileInfoPanelView& tileInfoPanelView;
+        SpecialFacilitySelectView& specialFacilitySelectView;
+        TileSelectView& tileSelectView;
+        ReplaceTileSelectView& replaceTileSelectView;
+        GroundTileSelectView& groundTileSelectView;
+        GameResultView& gameResultView;
+    };
+
+    explicit EndStageController(const Views& views);
+    ~EndStageController() override;
 
     Task<> EndLevelTask(StageEndArgs args) override;
     /// Fires once the shop is closed; the presenter then sets the next stage up.
@@ -23,8 +66,10 @@ public:
     Task<> ReLotteryShopTask(std::optional<ShopRelotteryArgs> args) override;
     Task<> BuyItemResultTask(std::optional<BuyItemArgs> args) override;
     Task<> BuySpecialResultTask(std::optional<BuySpecialArgs> args) override;
+    /// A bought ground is always placed: its picker has no cancel.
     Task<> BuyGroundResultTask(std::optional<BuyGroundArgs> args) override;
     Task<> BuyTokenResultTask(std::optional<BuyTokenArgs> args) override;
+    /// The capsule's cards again after a replace, with the spent token shown.
     Task<> ReplaceFacilityCapsuleTask(UpgradeFacilityArgs args) override;
 
     Stream<> OnClickReLotteryShop() override { return m_relotteryShopSubject; }
@@ -41,6 +86,8 @@ public:
 
     /// The shop phase: from the shop's opening to its close.
     Task<> WaitShopTask(std::shared_ptr<ShopData> shopData);
+    /// Shows a change of the shop-money tokens at their counter; negative for a payment.
+    Task<> UseShopMoneyTokenTask(int count);
 
     /// The leaderboard score of a run's money: a total beyond the signed 64-bit range saturates.
     static std::int64_t RankingScore(const BigInteger& totalMoney);
@@ -55,6 +102,22 @@ private:
     /// Forgets the suspended run.
     static void DropSnapshot();
 
+    /// The sound, the slot's mark, the shop-money payment and the affordable slots, for every purchase.
+    template <class MarkSlot>
+    void PaymentStep(int useTokenCount, MarkSlot markSlot);
+
+    // The capsule's choice. Each picker's answer starts the next step; opening the cards again drops the pickers
+    // that are still waiting, so that only the latest one is acted on.
+    Task<> SelectFacilityTask(UpgradeFacilityArgs args, bool isShow = true, bool isReplace = false);
+    Task<> FacilitySelectAfterTask(UpgradeFacilityArgs args, int facilityIndex);
+    Task<> SetFacilityTask(ChoiceFacilityData facilityData, Vec2Int selectTile);
+    Task<> ReplaceResultTask(std::optional<ReplaceFacilityArgs> result, UpgradeFacilityArgs args);
+    Task<> SetGroundTask(std::string groundID, Vec2Int selectTile);
+    Task<> AwaitCardTask(UpgradeFacilityArgs args);
+    Task<> AwaitReplaceTask(UpgradeFacilityArgs args);
+    Task<> AwaitTileTask(UpgradeFacilityArgs args, std::shared_ptr<ChoiceFacilityData> choice);
+
+    Views m_views;
     Subject<> m_nextStageSubject;
     Subject<> m_GameEndSubject;
     Subject<> m_relotteryShopSubject;
@@ -68,10 +131,11 @@ private:
     Subject<AddFacilityArgs> m_addFacilitySubject;
     Subject<ReplaceFacilityArgs> m_replaceFacilitySubject;
     Subject<AddGroundArgs> m_addGroundSubject;
+    /// A capsule's facility or a bought ground has been placed, or the capsule skipped.
     Subject<> m_tileSelectSubject;
-    /// The answers of the capsule's card and tile pickers; cleared whenever the cards open again.
-    SubscriptionBag m_disposables;
-    /// The steps that the pickers' answers start.
+    /// The pickers of the capsule's choice that wait for an answer.
+    Lifetime m_disposables;
+    /// The steps that the model's answers and the pickers start; they end with the scene.
     Lifetime m_life;
 };
 

@@ -6,8 +6,17 @@
 #include "core/settings/StageSetting.h"
 #include "core/text/TextTable.h"
 #include "core/text/TextUtility.h"
-#include "engine/runtime/Runtime.h"
+#include "ingame/board/scenery/CharacterCountView.h"
+#include "ingame/board/scenery/CharacterViewManager.h"
+#include "ingame/board/tiles/RoundMoneyView.h"
+#include "ingame/board/tiles/TileBackGroundView.h"
+#include "ingame/board/tiles/TileViewManager.h"
 #include "ingame/flow/EndlessEndUI.h"
+#include "ingame/flow/FlowText.h"
+#include "ingame/flow/hud/PlayModeButtonView.h"
+#include "ingame/flow/hud/StageInfoView.h"
+#include "ingame/flow/hud/TimerView.h"
+#include "ingame/flow/windows/MessageWindow.h"
 
 namespace Torv::App::InGame::View {
 namespace {
@@ -26,20 +35,18 @@ int LevelStageCount() {
     return Settings::StageSetting::Instance()->StageCount(level->StageIndex);
 }
 
-/// Formats a localised text with positional fields, leaving the text as it is when it does not fit them.
-template <class... Args>
-std::string FormatText(const std::string& format, const Args&... args) {
-    try {
-        return fmt::format(fmt::runtime(format), args...);
-    } catch (const fmt::format_error& error) {
-        Log::Warning("{}: {}", format, error.what());
-        return format;
-    }
-}
-
 } // namespace
 
-StartStageController::StartStageController(EndlessEndUI& endlessEndUI) : m_endlessEndUI(endlessEndUI) {}
+StartStageController::StartStageController(CharacterViewManager& characterManager, TimerView& timerView,
+                                           StageInfoView& stageInfoView, MessageWindow& messageWindow,
+                                           TileViewManager& tileManager, PlayModeButtonView& playModeButton,
+                                           TileBackGroundView& tileBackGroundView,
+                                           CharacterCountView& characterCountView, EndlessEndUI& endlessEndUI,
+                                           RoundMoneyView& roundMoneyView)
+    : m_tileManager(tileManager), m_characterManager(characterManager), m_timerView(timerView),
+      m_stageInfoView(stageInfoView), m_messageWindow(messageWindow), m_playModeButton(playModeButton),
+      m_tileBackGroundView(tileBackGroundView), m_characterCountView(characterCountView), m_endlessEndUI(endlessEndUI),
+      m_roundMoneyView(roundMoneyView) {}
 
 std::string StartStageController::StageMessage(const StageStartArgs& args, const std::string& townID, int stageLevel) {
     const std::string target = Core::ToCustomString(args.TargetAmount, 2);
@@ -54,14 +61,28 @@ std::string StartStageController::StageMessage(const StageStartArgs& args, const
 
 Task<> StartStageController::StartStageTask(StageStartArgs args) {
     auto* playData = Data::PlayData::Instance();
+    m_tileManager.SetCollider(false);
     Log::Info("{}", args.TargetAmount.str());
 
-    [[maybe_unused]] const std::string message = StageMessage(args, playData->TownID, playData->StageLevel);
+    const std::string message = StageMessage(args, playData->TownID, playData->StageLevel);
+    co_await m_messageWindow.ShowInOutTask(message, TextTable::GetUIText("ConfirmButton"), false, false);
+    if (AddsWorkers(args, playData->TownID)) {
+        co_await m_characterCountView.AddCountTask(static_cast<int>(args.AddCharacterPositions.size()));
+        std::vector<Task<>> towns;
+        for (const int position : args.AddCharacterPositions)
+            towns.push_back(m_tileBackGroundView.AddCityTask(position));
+        co_await WhenAll(std::move(towns));
+    }
 
     m_endlessEndUI.SetActive(playData->StageLevel >= LevelStageCount());
+    co_await m_characterManager.StageStartTask();
+    co_await m_timerView.StageStartTask(args);
+    m_stageInfoView.UpdateRoundText();
+    m_tileManager.SetCollider(true);
+    co_await m_tileManager.StageStartTask();
+    m_roundMoneyView.StageStart();
+    m_playModeButton.ForceStart();
 
-    // The model's set-up goes on once this sequence waits; the stage may start only after it.
-    co_await NextFrame();
     m_completedStartTaskSubject.OnNext();
 }
 

@@ -1,9 +1,31 @@
 #include "ingame/flow/ViewInitializer.h"
 
+#include "ingame/board/rewards/MoneyView.h"
+#include "ingame/board/rewards/ResourceView.h"
+#include "ingame/board/scenery/CharacterViewManager.h"
+#include "ingame/board/tiles/TileBackGroundView.h"
+#include "ingame/board/tiles/TileViewManager.h"
+#include "ingame/flow/hud/StageInfoView.h"
+#include "ingame/flow/hud/TokenView.h"
+#include "ingame/panels/gauge/DevelopmentLevelView.h"
+
 namespace Torv::App::InGame::View {
 
+ViewInitializer::ViewInitializer(TileViewManager& tileViewManager, CharacterViewManager& characterViewManager,
+                                 DevelopmentLevelView& developmentLevelView, StageInfoView& stageInfoView,
+                                 MoneyView& moneyView, ResourceView& resourceView, TokenView& tokenView,
+                                 TileBackGroundView& tileBackGroundView)
+    : m_tileViewManager(tileViewManager), m_characterViewManager(characterViewManager),
+      m_developmentLevelView(developmentLevelView), m_stageInfoView(stageInfoView), m_moneyView(moneyView),
+      m_resourceView(resourceView), m_tokenView(tokenView), m_tileBackGroundView(tileBackGroundView) {}
+
 Task<> ViewInitializer::InitializeViewTask() {
-    co_return;
+    m_moneyView.Setup();
+    m_resourceView.Setup();
+    m_tokenView.Setup();
+    m_tileBackGroundView.Setup();
+    co_await WhenAll(m_tileViewManager.SetupTask(), m_characterViewManager.SetupTask(),
+                     m_developmentLevelView.SetupTask(), m_stageInfoView.SetupTask());
 }
 
 } // namespace Torv::App::InGame::View

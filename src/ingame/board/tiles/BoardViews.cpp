@@ -121,10 +121,11 @@ void BuildCell(Node& cell) {
     const float size = TileSetting::Instance()->TileSize;
     cell.SetSize({size, size}).SetHitArea(true);
     AddPicture(cell, "Plot", "Cell", 3);
-    Node& range = AddPicture(cell, "Range", "Range", 6).GetNode();
-    range.SetActive(false);
     Node& groundRoot = cell.AddChild("Ground").Stretch(6);
     Node& facilityRoot = cell.AddChild("Facility").Stretch(8);
+    // Over what stands on the cell, so a range reads on a built-up board.
+    Node& range = AddPicture(cell, "Range", "Range", 6).GetNode();
+    range.SetActive(false);
     Node& canUpgrade = AddGlow(cell, "CanUpgrade", Theme::k_gold, 90);
     Node& usingAbility = AddGlow(cell, "UsingAbility", Color::FromRgb(0x8FE3FF), 60);
 

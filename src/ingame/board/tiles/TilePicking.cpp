@@ -10,17 +10,21 @@ constexpr float k_slide = 560;
 constexpr float k_slideTime = 0.3f;
 
 Rect CardArea(Column column, CardPlace place) {
-    Rect area = column == Column::Left ? Layout::k_leftCard : Layout::k_rightCard;
-    constexpr float bottomHeight = 300;
-    if (place == CardPlace::Bottom) {
-        area.height = bottomHeight;
-    } else if (place == CardPlace::Top) {
-        // Up to the top of the development gauge, which a pick may cover; the counters above stay in view.
-        const float top = Layout::k_developmentLevel.y + Layout::k_developmentLevel.height;
-        area.y += bottomHeight + Theme::k_gap;
-        area.height = top - area.y;
-    }
-    return area;
+    const Rect whole = column == Column::Left ? Layout::k_leftCard : Layout::k_rightCard;
+    if (place == CardPlace::Whole)
+        return whole;
+    // Two cards need more than a column's card area. On the left they reach up over the development gauge, whose
+    // counters a pick may cover; on the right, where the token counters stay in view above, down to the screen's
+    // edge beside the pickers' buttons.
+    constexpr float groundHeight = 300;
+    constexpr float screenBottom = -536;
+    const float bottom = column == Column::Left ? whole.y : screenBottom;
+    const float top = column == Column::Left ? Layout::k_developmentLevel.y + Layout::k_developmentLevel.height
+                                             : Layout::k_tokens.y - 4;
+    if (place == CardPlace::Bottom)
+        return {whole.x, bottom, whole.width, groundHeight};
+    const float y = bottom + groundHeight + Theme::k_gap;
+    return {whole.x, y, whole.width, top - y};
 }
 
 } // namespace

@@ -34,8 +34,8 @@ TorvButton& AddPickerButton(const PickerOverlay& overlay, std::string name, Live
 
 enum class Column { Left, Right };
 
-/// Where a card may stand in a column: alone, or a facility card over a ground card. A card on top reaches up over the
-/// development gauge, so use it in the left column only.
+/// Where a card may stand in a column: alone, or a facility card over a ground card. The two together take more room
+/// than one: on the left they reach up over the development gauge, on the right down to the screen's bottom edge.
 enum class CardPlace { Whole, Top, Bottom };
 
 /// A card's place that slides in from beyond the screen's edge and back. Put the card inside `node`, stretched.

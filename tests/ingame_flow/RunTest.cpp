@@ -1,0 +1,137 @@
+#include "RunFixture.h"
+
+namespace Torv::Testing {
+namespace {
+
+using namespace App::InGame;
+using namespace App::InGame::Data;
+
+class RunTest : public RunFixture {
+protected:
+    /// Plain paying facilities on the first cells of the board, laid as a capsule's are: the cell first, then the
+    /// model.
+    void Build(int count) {
+        for (int cell = 0; cell < count; ++cell) {
+            const Vec2Int tile{cell / 5, cell % 5};
+            life.Spawn(View<View::TileViewManager>().GetTile(tile)->SetFacilityTask("ChickenFactory", 1));
+            Logic()->AddFacility(AddFacilityArgs{"ChickenFactory", tile});
+        }
+    }
+
+    Lifetime life;
+
+    /// Taps a shop slot's buy button as often as tap-twice asks, until the model answers.
+    template <class Args>
+    std::optional<Args> Buy(Stream<std::optional<Args>> answers, Node& button) {
+        std::optional<std::optional<Args>> answer;
+        const Subscription subscription = answers.Subscribe([&](const std::optional<Args>& args) { answer = args; });
+        GetEngine().StepUntil(
+            [&] {
+                if (answer)
+                    return true;
+                GetEngine().Tap(button);
+                return false;
+            },
+            5);
+        EXPECT_TRUE(answer.has_value());
+        return answer ? *answer : std::nullopt;
+    }
+};
+
+TEST_F(RunTest, AWholeRunAsPlayedKeepsEveryCounterTheItemBarAndTheBoardInStepWithTheModel) {
+    LoadRun();
+    WaitForStageStart();
+    Build(12);
+    int shops = 0;
+    onShop = [&] {
+        ++shops;
+        GetEngine().StepSeconds(1);
+        ExpectViewsAgreeWithModel();
+    };
+    for (int stage = 0; stage < 3; ++stage) {
+        const auto end = PlayStage(Outcome::AsPlayed);
+        ASSERT_TRUE(end && end->IsCleared) << "stage " << stage;
+        EXPECT_TRUE(pausedAtStageEnd);
+        ASSERT_TRUE(IsRunning()) << "the stage end's pause must be the only one";
+        GetEngine().StepSeconds(1);
+        ExpectViewsAgreeWithModel();
+    }
+    EXPECT_EQ(shops, 3);
+    EXPECT_EQ(Play().StageLevel, 3);
+}
+
+TEST_F(RunTest, TheShopSellsWhatTheTokensCoverAndRefusesTheRestUnchanged) {
+    LoadRun();
+    WaitForStageStart();
+    onShop = [&] {
+        auto& shop = View<View::ShopView>();
+        GetEngine().StepSeconds(1);
+        const int before = Play().TokenCount[static_cast<std::size_t>(TokenType::ShopMoney)];
+        View::ShopItemUI* slot = shop.ItemSlot(0);
+        ASSERT_TRUE(slot);
+        const auto bought = Buy(Logic()->SendBuyItemInfo(), *slot->GetParts().buyButton);
+        ASSERT_TRUE(bought);
+        GetEngine().StepSeconds(2);
+        const int after = Play().TokenCount[static_cast<std::size_t>(TokenType::ShopMoney)];
+        EXPECT_EQ(after, before - bought->UseTokenCount);
+        EXPECT_EQ(View<View::TokenView>().Count(TokenType::ShopMoney), after);
+        EXPECT_EQ(View<ItemViewManager>().ItemCount(), std::ssize(Logic()->Context().ItemManager->Items()));
+
+        // Spend what is left on tokens, then ask once more: the refusal changes nothing.
+        for (int tries = 0; tries < 10 && Play().TokenCount[static_cast<std::size_t>(TokenType::ShopMoney)] > 0;
+             ++tries)
+            (void)Buy(Logic()->SendBuyTokenInfo(), *shop.TokenSlot(0)->GetParts().buyButton);
+        GetEngine().StepSeconds(2);
+        const int left = Play().TokenCount[static_cast<std::size_t>(TokenType::ShopMoney)];
+        const auto refused = Buy(Logic()->SendBuyTokenInfo(), *shop.TokenSlot(0)->GetParts().buyButton);
+        EXPECT_FALSE(refused);
+        GetEngine().StepSeconds(1);
+        EXPECT_EQ(View<View::TokenView>().Count(TokenType::ShopMoney), left);
+        ExpectViewsAgreeWithModel(false);
+    };
+    ASSERT_TRUE(PlayStage(Outcome::Clear));
+    EXPECT_TRUE(shopChecked);
+    EXPECT_TRUE(IsRunning());
+}
+
+TEST_F(RunTest, ARetryStartsTheSameLevelAfresh) {
+    LoadRun("OfficeTown", "Level2");
+    WaitForStageStart();
+    ASSERT_TRUE(PlayStage(Outcome::Clear));
+    retry = true;
+    const Handle<InGameScene> first = Scene();
+    ASSERT_TRUE(PlayStage(Outcome::Fail));
+    ASSERT_TRUE(GetEngine().StepUntil([&] { return !first && Logic(); }));
+    WaitForStageStart();
+    EXPECT_EQ(Play().GameLevelID, "Level2");
+    EXPECT_EQ(Play().StageLevel, 0);
+    EXPECT_FALSE(Play().IsContinue);
+    EXPECT_EQ(Saves().HistoryDataList.size(), 1u);
+}
+
+TEST_F(RunTest, AResumedRunShowsItsSnapshotAndGoesOnFromItsStage) {
+    LoadRun();
+    WaitForStageStart();
+    ASSERT_TRUE(PlayStage(Outcome::Clear));
+    ASSERT_TRUE(PlayStage(Outcome::Clear));
+    ASSERT_TRUE(Saves().InterruptionData);
+    const auto snapshot = *Saves().InterruptionData;
+    ASSERT_EQ(snapshot.currentRound, 2);
+
+    Restart();
+    Play().IsContinue = true;
+    LoadRun();
+    // Before the model's set-up, the counters come from the snapshot.
+    ASSERT_TRUE(GetEngine().StepUntil([&] { return View<View::MoneyView>().CurrentValue() == snapshot.currentMoney; }));
+    EXPECT_EQ(View<View::TokenView>().Count(TokenType::ShopMoney),
+              snapshot.tokenCount[static_cast<std::size_t>(TokenType::ShopMoney)]);
+    WaitForStageStart();
+    EXPECT_EQ(Play().StageLevel, 2);
+    ExpectViewsAgreeWithModel(false);
+    ASSERT_TRUE(PlayStage(Outcome::Fail));
+    EXPECT_TRUE(IsOnTitle());
+    EXPECT_FALSE(Saves().InterruptionData);
+}
+
+} // namespace
+} // namespace Torv::Testing

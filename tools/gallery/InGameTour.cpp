@@ -1,0 +1,198 @@
+#include "Gallery.h"
+
+#include "core/common/TimeScaleManager.h"
+#include "core/run/PlayData.h"
+#include "engine/widgets/Label.h"
+#include "ingame/InGameScene.h"
+#include "ingame/board/tiles/TileView.h"
+#include "ingame/board/tiles/TileViewManager.h"
+#include "model/run/GameLogic.h"
+
+namespace Torv {
+namespace {
+
+using namespace App::InGame::Data;
+
+constexpr const char* k_messageButton = "MessageWindow/Window/Message/Panel/Buttons/Button";
+constexpr const char* k_messageText = "MessageWindow/Window/Message/Panel/Text";
+constexpr const char* k_shopClose = "Shop/Root/Window/Buttons/Skip";
+constexpr const char* k_resultTitle = "GameResult/Result/Window/Buttons/Title";
+constexpr const char* k_drawSkip = "FacilitySelect/Root/Buttons/Skip";
+
+/// A run in the real in-game scene, played by hand.
+class Run {
+public:
+    explicit Run(Gallery& gallery) : m_gallery(gallery) {}
+
+    App::InGame::Model::IGameLogic* Logic() const {
+        auto* scene = m_gallery.GetEngine().Scenes().FindComponent<App::InGame::InGameScene>();
+        return scene ? scene->GameLogic() : nullptr;
+    }
+    bool IsRunning() const {
+        auto* logic = static_cast<App::InGame::Model::GameLogic*>(Logic());
+        return logic && logic->Context().IsStageStarted && !TimeScaleManager::Instance()->IsStop();
+    }
+
+    void Load(const std::string& levelID) {
+        auto& play = *PlayData::Instance();
+        play.TownID = "OfficeTown";
+        play.GameLevelID = levelID;
+        m_gallery.GetEngine().Scenes().LoadScene("InGame_Mobile");
+        m_gallery.GetEngine().StepUntil([&] { return Logic() != nullptr; });
+    }
+
+    /// Steps until the node can be tapped, skipping the facility draws on the way, and lets its window settle.
+    void WaitFor(const char* path) {
+        if (!m_gallery.GetEngine().StepUntil(
+                [&] {
+                    SkipDraw();
+                    return IsShown(path);
+                },
+                120))
+            throw std::runtime_error(fmt::format("{} never came", path));
+        m_gallery.Wait(0.6f);
+    }
+
+    /// Taps until the window takes the tap: its text changes, or the node goes.
+    void Tap(const char* path) {
+        WaitFor(path);
+        const std::string before = MessageText();
+        if (!m_gallery.GetEngine().StepUntil(
+                [&] {
+                    if (!IsShown(path) || MessageText() != before)
+                        return true;
+                    m_gallery.GetEngine().Tap(*m_gallery.GetEngine().Scenes().Find(path));
+                    return false;
+                },
+                30))
+            throw std::runtime_error(fmt::format("{} took no tap", path));
+    }
+
+    std::string MessageText() const {
+        const Node* node = m_gallery.GetEngine().Scenes().Find(k_messageText);
+        return node && node->IsActiveInHierarchy() ? node->Get<Label>()->Text() : std::string();
+    }
+
+    void WaitForRunning() {
+        if (!m_gallery.GetEngine().StepUntil(
+                [&] {
+                    SkipDraw();
+                    return IsRunning();
+                },
+                30))
+            throw std::runtime_error("the stage never started");
+    }
+
+    /// Lays facilities on the board as a long run would have, as a capsule does: the cell first, then the model.
+    void Build(const std::vector<std::string>& facilities) {
+        auto* tiles = m_gallery.GetEngine().Scenes().FindComponent<App::InGame::View::TileViewManager>();
+        int cell = 0;
+        for (const auto& id : facilities) {
+            const Vec2Int tile{cell / 5, cell % 5};
+            m_life.Spawn(tiles->GetTile(tile)->SetFacilityTask(id, 1));
+            Logic()->AddFacility({id, tile});
+            cell += 1;
+        }
+    }
+
+    /// Makes sure that the running stage clears, and passes its end and shop.
+    void ClearStage() {
+        auto& money = PlayData::Instance()->Money;
+        money = std::max(money, BigInteger(1) << 30);
+        Tap(k_messageButton);
+        Tap(k_messageButton);
+        Tap(k_shopClose);
+        Tap(k_messageButton);
+        WaitForRunning();
+    }
+
+    /// Lets a stage run on for a while, skipping its draws.
+    void Play(float seconds) {
+        m_gallery.GetEngine().StepUntil(
+            [&] {
+                SkipDraw();
+                return false;
+            },
+            seconds);
+    }
+
+private:
+    void SkipDraw() {
+        if (IsShown(k_drawSkip))
+            m_gallery.GetEngine().Tap(*m_gallery.GetEngine().Scenes().Find(k_drawSkip));
+    }
+
+    bool IsShown(const char* path) const {
+        const Node* node = m_gallery.GetEngine().Scenes().Find(path);
+        return node && node->IsActiveInHierarchy();
+    }
+
+    Gallery& m_gallery;
+    Lifetime m_life;
+};
+
+const Tour k_tour("ingame", [](Gallery& gallery) {
+    Run run(gallery);
+    run.Load("Level1");
+    run.WaitFor(k_messageButton);
+    gallery.Shoot("ingame-stage-start");
+    run.Tap(k_messageButton);
+    run.WaitForRunning();
+    run.Build({"ChickenFactory", "OreVein", "Crane"});
+    run.Play(8);
+    gallery.Shoot("ingame-early");
+
+    PlayData::Instance()->Money = BigInteger(1) << 30;
+    run.WaitFor(k_messageButton);
+    gallery.Shoot("ingame-stage-clear");
+    run.Tap(k_messageButton);
+    run.WaitFor(k_messageButton);
+    gallery.Shoot("ingame-stage-rewards");
+    run.Tap(k_messageButton);
+    run.WaitFor(k_shopClose);
+    gallery.Shoot("ingame-shop");
+    run.Tap(k_shopClose);
+    run.Tap(k_messageButton);
+    run.WaitForRunning();
+
+    // The first endless stage, with the toggle that ends the run at its clear.
+    run.Load("Tutorial");
+    run.Tap(k_messageButton);
+    run.WaitForRunning();
+    run.ClearStage();
+    PlayData::Instance()->Money = BigInteger(1) << 30;
+    run.Tap(k_messageButton);
+    run.WaitFor(k_messageButton);
+    gallery.Shoot("ingame-level-clear");
+    run.Tap(k_messageButton);
+    run.Tap(k_messageButton);
+    run.Tap(k_shopClose);
+    run.Tap(k_messageButton);
+    run.WaitForRunning();
+    gallery.Tap("EndlessEndUI/Root/Button");
+    run.Play(2);
+    gallery.Shoot("ingame-endless");
+
+    run.Load("Level5");
+    run.Tap(k_messageButton);
+    run.WaitForRunning();
+    run.Build({"EnergyFactory", "EnergyShop", "Windmill", "WaterWheel", "Battery", "Arcade", "NeonTower", "DataCenter",
+               "Substation", "Laboratory", "Lighthouse", "EnergyFactory", "Arcade", "Windmill", "DataCenter",
+               "Laboratory"});
+    for (int stage = 0; stage < 6; ++stage)
+        run.ClearStage();
+    run.Play(20);
+    gallery.Shoot("ingame-late");
+
+    PlayData::Instance()->Money = 0;
+    run.WaitFor(k_messageButton);
+    gallery.Shoot("ingame-game-over");
+    run.Tap(k_messageButton);
+    run.WaitFor(k_resultTitle);
+    gallery.Shoot("ingame-result");
+    run.Tap(k_resultTitle);
+    gallery.GetEngine().StepUntil([&] { return gallery.GetEngine().Scenes().IsSceneLoaded("Title_Mobile"); });
+});
+
+} // namespace
+} // namespace Torv
