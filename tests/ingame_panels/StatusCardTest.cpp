@@ -5,6 +5,7 @@
 #include "core/settings/FacilityLevelSetting.h"
 #include "core/text/TextTable.h"
 #include "engine/runtime/Palette.h"
+#include "engine/scene/AssetCatalogue.h"
 #include "ingame/panels/cards/CardText.h"
 #include "ingame/panels/cards/FacilityStatusUI.h"
 #include "ingame/panels/cards/ItemStatusUI.h"
@@ -140,6 +141,15 @@ TEST_F(StatusCardTest, StatusTextReplacesThePlaceholderLiterallyAndStrayBracesSt
     EXPECT_EQ(CardText::FillStatus("Makes {0}.", ""), "Makes .");
     EXPECT_EQ(CardText::FillStatus("{0}", "{0}"), "{0}");
     EXPECT_EQ(CardText::Description("", "x"), "");
+}
+
+TEST_F(StatusCardTest, AMissingPictureShowsThePlaceholderWithAWarningOnly) {
+    Image& image = GetEngine().Scenes().Root().AddChild("Picture").Add<Image>();
+    LogCapture log;
+    LoadCardPicture(image, "Sprite/Item/NoSuchPicture.png");
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_EQ(log.Warnings().size(), 1u);
+    EXPECT_EQ(image.GetSprite().texture, AssetCatalogue::Instance().LoadSprite(k_placeholderSprite).texture);
 }
 
 TEST_F(StatusCardTest, AnItemCardFillsItsStatusAndOtherCardsKeepItsLamps) {

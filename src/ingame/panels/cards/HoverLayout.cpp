@@ -12,16 +12,21 @@ MouseOverInfo& AddMouseOverInfo(Node& root) {
     Node& top = root.AddChild("MouseOverInfo").Stretch().SetSortOrder(Layout::k_hoverLayer);
     top.SetReceivesPointer(false);
     MouseOverInfo::Parts parts;
-    Node& facility = top.AddChild("Facility").SetSize({440, 640});
-    parts.facilityStatusUI = &AddFacilityStatusCard(facility, "Card", {440, 640});
+    Node& facility = top.AddChild("Facility").SetSize({440, 480});
+    parts.facilityStatusUI = &AddFacilityStatusCard(facility, "Card", {440, 480});
     parts.facilityStatusUI->GetNode().Stretch();
     parts.facilityRectTrans = &facility;
     parts.facilityRootObject = &facility;
-    parts.facilityOffset = {250, 340};
-    Node& commentary = AddPanel(top, "Commentary", {520, 200}, PanelStyle::Dark).GetNode();
-    Label& text = OnDark(AddLabel(commentary, "Text", "", {480, 170}, TextStyle::Paragraph));
+    parts.facilityOffset = {240, 260};
+    // The commentary panel takes the height of its text.
+    Node& commentary = AddPanel(top, "Commentary", {520, 88}, PanelStyle::Dark).GetNode();
+    auto& column = commentary.Add<ColumnLayout>();
+    column.padding = Padding(20, 16);
+    column.stretch = true;
+    column.fit = Fit::Height;
+    Label& text = OnDark(AddLabel(commentary, "Text", "", {480, 56}, TextStyle::Paragraph));
     text.format.size = k_textSmall;
-    text.GetNode().Stretch(20, 16, 20, 16);
+    text.fit = Fit::Height;
     parts.commentaryText = &text;
     parts.commentaryRectTrans = &commentary;
     parts.commentaryRootObject = &commentary;

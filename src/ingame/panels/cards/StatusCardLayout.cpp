@@ -23,7 +23,10 @@ struct CardMetrics {
     bool isTall;
 
     explicit CardMetrics(Vec2 size)
-        : band(size.y >= 560 ? 76 : 60), picture(size.y >= 560 ? 168 : 104), isTall(size.y >= 560) {}
+        : band(size.y >= 560 ? 76 : 60), picture(size.y >= 560 ? 168 : 112), isTall(size.y >= 560) {}
+
+    float Row() const { return isTall ? 44 : 38; }
+    float Lamp() const { return isTall ? 34 : 28; }
 };
 
 /// Four stars that light up to a rarity.
@@ -44,17 +47,18 @@ LightedGaugeUI& AddRarityLamps(Node& parent, Vec2 size) {
 }
 
 /// A value with its icon and, after it, the difference that abilities make, in a pill of its own.
-Label& AddWorkValue(Node& parent, const std::string& name, const std::string& icon, float width, Label*& difference) {
-    Node& row = parent.AddChild(name).SetSize({width, 44});
-    AddIcon(row, "Icon", icon, 38).GetNode().Place({0, 0.5f}, {0, 0}, {38, 38});
-    const float valueWidth = width - 38 - 6 - 84;
-    Label& value = AddLabel(row, "Value", "", {valueWidth, 44});
+Label& AddWorkValue(Node& parent, const std::string& name, const std::string& icon, Vec2 size, Label*& difference) {
+    Node& row = parent.AddChild(name).SetSize(size);
+    const float side = size.y - 6;
+    AddIcon(row, "Icon", icon, side).GetNode().Place({0, 0.5f}, {0, 0}, {side, side});
+    const float valueWidth = size.x - side - 6 - 84;
+    Label& value = AddLabel(row, "Value", "", {valueWidth, size.y});
     value.SetAlign(TextAlign::Left);
-    value.GetNode().Place({0, 0.5f}, {44, 0}, {valueWidth, 44});
-    Node& box = AddPanel(row, "Difference", {84, 38}, PanelStyle::Pill).GetNode();
+    value.GetNode().Place({0, 0.5f}, {side + 6, 0}, {valueWidth, size.y});
+    Node& box = AddPanel(row, "Difference", {84, side}, PanelStyle::Pill).GetNode();
     box.Get<Image>()->SetColor(k_cream);
-    box.Place({1, 0.5f}, {0, 0}, {84, 38});
-    difference = &AddLabel(box, "Value", "", {76, 34}, TextStyle::Small);
+    box.Place({1, 0.5f}, {0, 0}, {84, side});
+    difference = &AddLabel(box, "Value", "", {76, side - 4}, TextStyle::Small);
     difference->backdrop = k_cream;
     box.SetActive(false);
     return value;
@@ -129,8 +133,8 @@ FacilityStatusUI& AddFacilityStatusCard(Node& parent, std::string name, Vec2 siz
     // Beside the picture: rarity and development level on top, the work values below.
     const Vec2 sideSize{inner - metrics.picture - k_gap, metrics.picture};
     Node& side = card.AddChild("Side").Place({1, 1}, {-k_pad, top}, sideSize);
-    parts.rarityGaugeUI = &AddRarityLamps(side, {sideSize.x, 34});
-    parts.rarityGaugeUI->GetNode().Place({0, 1}, {0, 0}, {sideSize.x, 34});
+    parts.rarityGaugeUI = &AddRarityLamps(side, {sideSize.x, metrics.Lamp()});
+    parts.rarityGaugeUI->GetNode().Place({0, 1}, {0, 0}, {sideSize.x, metrics.Lamp()});
     // The development level is a badge on the picture's corner.
     Node& pictureBack = *frame.picture->GetNode().Parent();
     for (int level = 1; level <= 5; ++level) {
@@ -144,14 +148,13 @@ FacilityStatusUI& AddFacilityStatusCard(Node& parent, std::string name, Vec2 siz
         marker.SetActive(false);
         parts.developmentLevelUI.push_back(&marker);
     }
-    const bool stacked = metrics.isTall;
-    const float valueWidth = stacked ? sideSize.x : (sideSize.x - k_gapSmall) / 2;
-    Node& status = side.AddChild("Status").Place({0, 0}, {0, 0}, {sideSize.x, stacked ? 96 : 44});
+    const Vec2 valueSize{sideSize.x, metrics.Row()};
+    Node& status = side.AddChild("Status").Place({0, 0}, {0, 0}, {sideSize.x, 2 * metrics.Row() + 4});
     parts.statusRoot = &status;
-    parts.workRewardText = &AddWorkValue(status, "Reward", "Sprite/Icon/Coin.png", valueWidth, parts.addWorkRewardText);
-    parts.workTimeText = &AddWorkValue(status, "Time", "Sprite/Panels/Clock.png", valueWidth, parts.addWorkTimeText);
-    parts.workRewardText->GetNode().Parent()->Place({0, 1}, {0, 0}, {valueWidth, 44});
-    parts.workTimeText->GetNode().Parent()->Place(stacked ? Vec2{0, 0} : Vec2{1, 1}, {0, 0}, {valueWidth, 44});
+    parts.workRewardText = &AddWorkValue(status, "Reward", "Sprite/Icon/Coin.png", valueSize, parts.addWorkRewardText);
+    parts.workTimeText = &AddWorkValue(status, "Time", "Sprite/Panels/Clock.png", valueSize, parts.addWorkTimeText);
+    parts.workRewardText->GetNode().Parent()->Place({0, 1}, {0, 0}, valueSize);
+    parts.workTimeText->GetNode().Parent()->Place({0, 0}, {0, 0}, valueSize);
 
     // Below: the description, which takes the room the bonuses leave.
     const float bodyTop = top - metrics.picture - k_gapSmall;

@@ -13,6 +13,14 @@ using TilePicking::Column;
 
 TilePicking::CardSlot FacilitySlot(Node& parent, std::string name, Column column) {
     TilePicking::CardSlot slot = TilePicking::AddCardSlot(parent, std::move(name), column, CardPlace::Top);
+    if (column == Column::Right) {
+        // On the right the token counters stay in view above the card.
+        Node& node = *slot.node;
+        const Rect area = node.WorldRect();
+        const float top = Layout::k_tokens.y - k_gap;
+        node.SetSize({area.width, top - area.y});
+        node.SetAnchoredPosition({node.AnchoredPosition().x, (top + area.y) / 2});
+    }
     AddFacilityStatusCard(*slot.node, "Card", slot.node->Size()).GetNode().Stretch();
     return slot;
 }
