@@ -44,8 +44,8 @@ namespace {
 
 using namespace View;
 
-/// Below the board, clear of the pickers' prompts.
-constexpr Rect k_endlessToggle{-375, -532, 360, 100};
+/// Centred below the board.
+constexpr Rect k_endlessToggle{-260, -528, 520, 100};
 
 /// The pause menu's way out of a run, while the scene has no pause menu: it never asks to end.
 class NoMainMenu : public Presenter::IMainMenuView {

@@ -1,11 +1,19 @@
 #include "RunFixture.h"
 
+#include "core/text/TextTable.h"
+#include "core/text/TextUtility.h"
+#include "ingame/flow/EndStageController.h"
+#include "ingame/flow/EndlessEndUI.h"
+#include "ingame/flow/FlowText.h"
+#include "ingame/flow/StartStageController.h"
+
 #include "model/events/StageEvents.h"
 #include "support/ModelFixture.h"
 
 namespace Torv::Testing {
 namespace {
 
+using namespace App::InGame;
 using namespace App::InGame::Data;
 
 class StageFlowTest : public RunFixture {};
@@ -37,6 +45,74 @@ TEST_F(StageFlowTest, AFailedStageEndsTheRunAtTheTitleWithAFailureInTheHistory) 
     EXPECT_FALSE(Saves().HistoryDataList.back().isClear);
     EXPECT_FALSE(Saves().InterruptionData.has_value());
     EXPECT_FALSE(Play().IsContinue);
+}
+
+struct StageMessageCase {
+    const char* name;
+    std::vector<int> addedWorkers;
+    const char* townID;
+    int stageLevel;
+    const char* expectedKey; ///< Of the plain message; null when the workers are named.
+};
+
+class StageMessageTest : public RunFixture, public ::testing::WithParamInterface<StageMessageCase> {};
+
+TEST_P(StageMessageTest, NamesTheTargetInShortFormTheTimeAndTheArrivingWorkers) {
+    using View::StartStageController;
+    const auto& param = GetParam();
+    const StageStartArgs args{.TargetAmount = 123456, .TimeLimit = 60, .AddCharacterPositions = param.addedWorkers};
+    Saves().UseCustomNumberTextRp.SetValue(false);
+    const std::string message = StartStageController::StageMessage(args, param.townID, param.stageLevel);
+    if (param.expectedKey) {
+        EXPECT_EQ(message,
+                  View::FormatText(App::TextUtility::ConvertTagText(App::TextTable::GetUIText(param.expectedKey)),
+                                   "123.4K", 60));
+    } else {
+        EXPECT_NE(message.find("123.4K"), std::string::npos) << message;
+        EXPECT_NE(message.find(R"(<sprite name="Character">)"), std::string::npos) << message;
+        EXPECT_NE(message.find("x 2"), std::string::npos) << message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageMessageTest,
+                         ::testing::Values(StageMessageCase{"First", {}, "OfficeTown", 0, "StageStartTextFirst"},
+                                           StageMessageCase{"Later", {}, "OfficeTown", 3, "StageStartText"},
+                                           StageMessageCase{
+                                               "RobotTownWorkers", {3, 5}, "RobotTown", 2, "StageStartText"},
+                                           StageMessageCase{"Workers", {3, 5}, "OfficeTown", 2, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TokenLinesTest, ListShopMoneyThenRedrawsThenReplacesAndLeaveOutWhatIsNotGranted) {
+    using View::EndStageController;
+    EXPECT_EQ(EndStageController::TokenLines({.RelotteryTokenCount = 2, .ReplaceTokenCount = 1, .ShopMoneyCount = 6}),
+              "#Token3# x [$6]#Token1# x [$2]#Token2# x [$1]");
+    EXPECT_EQ(EndStageController::TokenLines({.RelotteryTokenCount = 0, .ReplaceTokenCount = 3, .ShopMoneyCount = -1}),
+              "#Token2# x [$3]");
+    EXPECT_EQ(EndStageController::TokenLines({}), "");
+}
+
+TEST_F(StageFlowTest, TheEndlessToggleShowsFromTheFirstStageBeyondTheLevelAndFlipsTheRunsRequest) {
+    LoadRun("OfficeTown", "Level1");
+    WaitForStageStart();
+    auto& toggle = View<View::EndlessEndUI>();
+    const Node& root = *toggle.GetNode().Find("Root");
+    for (int stage = 0; stage < 10; ++stage) {
+        EXPECT_FALSE(root.IsActive()) << stage;
+        ASSERT_TRUE(PlayStage(Outcome::Clear));
+    }
+    EXPECT_TRUE(root.IsActive());
+    ASSERT_TRUE(TapIfShown("EndlessEndUI/Root/Button"));
+    EXPECT_TRUE(Play().IsEndEndlessMode);
+    ASSERT_TRUE(TapIfShown("EndlessEndUI/Root/Button"));
+    EXPECT_FALSE(Play().IsEndEndlessMode);
+    EXPECT_FALSE(toggle.IsOn());
+
+    // Asked for, the end comes at the next clear, which counts as a success.
+    ASSERT_TRUE(TapIfShown("EndlessEndUI/Root/Button"));
+    ASSERT_TRUE(PlayStage(Outcome::Clear));
+    EXPECT_TRUE(IsOnTitle());
+    ASSERT_EQ(Saves().HistoryDataList.size(), 1u);
+    EXPECT_TRUE(Saves().HistoryDataList.back().isClear);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/save/UserData.h"
 #include "ingame/board/rewards/MoneyView.h"
 #include "ingame/board/rewards/RewordEffectManager.h"
+#include "ingame/board/tiles/BoardViews.h"
 #include "ingame/flow/hud/HudViews.h"
 #include "ingame/flow/windows/WindowViews.h"
 #include "ingame/panels/cards/MouseOverInfo.h"
@@ -19,6 +20,7 @@ protected:
     HudFixture() {
         GetEngine().Scenes().AddScene("Hud", [this](Node& root) {
             Node& canvas = root.AddChild("Canvas").Stretch();
+            App::InGame::View::BuildBoardViews(canvas);
             // The counters whose values the HUD watches and on which flights land.
             Node& money = canvas.AddChild("Money").SetSize({300, 80});
             money.Add<App::InGame::View::MoneyView>(money.Add<Label>());

@@ -1,6 +1,8 @@
 #include "HudFixture.h"
 
 #include "engine/platform/Engine.h"
+#include "ingame/InGameLayout.h"
+#include "ingame/board/tiles/TileViewManager.h"
 #include "ingame/flow/windows/GameClearWindow.h"
 #include "ingame/flow/windows/GameResultView.h"
 #include "ingame/flow/windows/MessageWindow.h"

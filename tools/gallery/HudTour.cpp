@@ -1,18 +1,18 @@
 #include "Gallery.h"
 
+#include "core/common/TimeScaleManager.h"
 #include "core/run/PlayData.h"
 #include "core/text/TextTable.h"
 #include "core/text/TextUtility.h"
-#include "ingame/flow/hud/HudViews.h"
+#include "ingame/InGameLayout.h"
+#include "ingame/InGameScene.h"
 #include "ingame/flow/hud/StageInfoView.h"
-#include "ingame/flow/hud/TimerView.h"
 #include "ingame/flow/hud/TokenView.h"
 #include "ingame/flow/windows/GameClearWindow.h"
 #include "ingame/flow/windows/GameResultView.h"
 #include "ingame/flow/windows/MessageWindow.h"
 #include "ingame/flow/windows/UpdateRankingView.h"
-#include "ingame/flow/windows/WindowViews.h"
-#include "ui/theme/Theme.h"
+#include "model/run/GameLogic.h"
 
 namespace Torv {
 namespace {
@@ -20,49 +20,73 @@ namespace {
 namespace TextTable = App::TextTable;
 using namespace App::InGame::Data;
 using namespace App::InGame::View;
+using App::InGame::SceneView;
+
+constexpr const char* k_messageButton = "MessageWindow/Window/Message/Panel/Buttons/Button";
+constexpr const char* k_drawSkip = "FacilitySelect/Root/Buttons/Skip";
 
 std::string Converted(const char* key) {
     return App::TextUtility::ConvertTagText(TextTable::GetUIText(key));
 }
 
-const Tour k_tour("hud", [](Gallery& gallery) {
-    std::optional<HudViews> hud;
-    std::optional<WindowViews> windows;
-    gallery.GetEngine().Scenes().AddScene("HudTour", [&](Node& root) {
-        Node& canvas = root.AddChild("Canvas").Stretch();
-        canvas.Add<Image>(Theme::k_grass);
-        hud.emplace(BuildHudViews(canvas));
-        windows.emplace(BuildWindowViews(canvas));
-    });
-    auto& play = *PlayData::Instance();
-    play.GameLevelID = "Level5";
-    gallery.GetEngine().Scenes().LoadScene("HudTour");
-    gallery.Wait(0.1f);
+bool IsShown(Gallery& gallery, const char* path) {
+    const Node* node = gallery.GetEngine().Scenes().Find(path);
+    return node && node->IsActiveInHierarchy();
+}
 
-    Lifetime life;
-    life.Spawn(hud->stageInfo.SetupTask());
-    hud->stageInfo.UpdateRoundText();
-    hud->tokens.AddCount(TokenType::FacilityRelottery, 2);
-    hud->tokens.AddCount(TokenType::FacilityReplace, 1);
-    hud->tokens.AddCount(TokenType::ShopMoney, 12);
-    life.Spawn(hud->timer.StageStartTask(
-        {.TargetAmount = 125000, .TimeLimit = 60, .FacilityUpgradeInfos = {{10, 0}, {30, 2}, {50, 0}}}));
-    gallery.Wait(3);
-    life.Spawn(hud->timer.UpdateTimerTask({22}));
-    life.Spawn(hud->timer.DestroyUpgradeIconTask());
-    gallery.Wait(1);
+/// Lets the stage run, skipping its draws.
+void Play(Gallery& gallery, float seconds) {
+    gallery.GetEngine().StepUntil(
+        [&] {
+            if (IsShown(gallery, k_drawSkip))
+                gallery.Tap(k_drawSkip);
+            return false;
+        },
+        seconds);
+}
+
+/// Starts a run of the level in the real scene and plays into its first stage, skipping its draws.
+void StartRun(Gallery& gallery, const std::string& levelID) {
+    auto& play = *PlayData::Instance();
+    play.TownID = "OfficeTown";
+    play.GameLevelID = levelID;
+    gallery.GetEngine().Scenes().LoadScene("InGame_Mobile");
+    const auto logic = [&gallery] {
+        auto* scene = gallery.GetEngine().Scenes().FindComponent<App::InGame::InGameScene>();
+        return scene ? static_cast<App::InGame::Model::GameLogic*>(scene->GameLogic()) : nullptr;
+    };
+    if (!gallery.GetEngine().StepUntil([&] { return IsShown(gallery, k_messageButton); }, 30))
+        throw std::runtime_error("the stage's message never came");
+    gallery.Wait(0.6f);
+    gallery.Tap(k_messageButton);
+    const bool isRunning = gallery.GetEngine().StepUntil(
+        [&] {
+            if (IsShown(gallery, k_drawSkip))
+                gallery.Tap(k_drawSkip);
+            return logic() && logic()->Context().IsStageStarted && !TimeScaleManager::Instance()->IsStop();
+        },
+        30);
+    if (!isRunning)
+        throw std::runtime_error("the stage never started");
+}
+
+const Tour k_tour("hud", [](Gallery& gallery) {
+    StartRun(gallery, "Level5");
+    Play(gallery, 6);
+    // Everything below is shown over a stopped stage.
+    TimeScaleManager::Instance()->AddTimeScale(0);
+    auto& tokens = SceneView<TokenView>();
+    tokens.AddCount(TokenType::FacilityRelottery, 2);
+    tokens.AddCount(TokenType::FacilityReplace, 1);
+    tokens.AddCount(TokenType::ShopMoney, 12);
+    gallery.Wait(0.5f);
     gallery.Shoot("hud");
-    for (int i = 0; i < 3; ++i)
-        gallery.Tap("Speed/Button");
-    gallery.Shoot("hud-speed-stopped");
-    gallery.GetEngine().Hover(hud->stageInfo.GetParts().icon->GetNode().LocalToScreen({0, 0}));
+    gallery.GetEngine().Hover(SceneView<StageInfoView>().GetParts().icon->GetNode().LocalToScreen({0, 0}));
     gallery.Shoot("hud-level-rules");
     gallery.GetEngine().Hover({4, 4});
 
-    MessageWindow& message = windows->message;
-    life.Spawn(message.ShowTask(Converted("Level5"), TextTable::GetUIText("YesText")));
-    gallery.Wait(0.6f);
-    gallery.Shoot("message");
+    Lifetime life;
+    auto& message = SceneView<MessageWindow>();
     life.Spawn(message.ShowTask(Converted("Special2"), TextTable::GetUIText("YesText"), true, true));
     gallery.Wait(1);
     gallery.Shoot("message-portrait");
@@ -78,34 +102,34 @@ const Tour k_tour("hud", [](Gallery& gallery) {
     gallery.Tap("MessageWindow/Map");
     gallery.Shoot("message-board-view");
     gallery.Tap("MessageWindow/Return");
+    gallery.Tap("MessageWindow/End");
     life.Spawn(message.HideTask(true));
     gallery.Wait(1);
 
-    play.StageLevel = 7;
-    play.PlayRecordData.totalMoney = BigInteger("98765432");
-    play.PlayRecordData.mvpFacilityID = "Windmill";
-    play.PlayRecordData.mvpFacilityReward = 4321000;
-    for (const int money : {1200, 56000, 870000}) {
-        auto stage = std::make_shared<StageRecordData>();
-        stage->stageMoney = money;
-        play.StageRecordList.push_back(stage);
-    }
-    life.Spawn(windows->result.ShowTask(true));
+    life.Spawn(SceneView<GameResultView>().ShowTask(true));
     gallery.Wait(0.6f);
-    gallery.Shoot("result");
+    gallery.Shoot("result-best");
     gallery.Tap("GameResult/Retry");
     gallery.Wait(0.6f);
 
-    life.Spawn(windows->gameClear.ShowTask());
+    auto& clear = SceneView<GameClearWindow>();
+    life.Spawn(clear.ShowTask());
     gallery.Wait(0.6f);
     gallery.Shoot("game-clear");
     gallery.Tap("GameClear/Confirm");
-    life.Spawn(windows->gameClear.HideTask());
+    life.Spawn(clear.HideTask());
     gallery.Wait(0.6f);
 
-    life.Spawn(windows->updateRanking.ShowTask(2, 4815162));
+    life.Spawn(SceneView<UpdateRankingView>().ShowTask(2, 4815162));
     gallery.Wait(5);
     gallery.Shoot("new-record");
+    life.End();
+    TimeScaleManager::Instance()->RemoveCurrentTimeScale();
+
+    // The challenge level has no name and no last stage.
+    StartRun(gallery, "Challenge");
+    Play(gallery, 3);
+    gallery.Shoot("hud-challenge");
 });
 
 } // namespace

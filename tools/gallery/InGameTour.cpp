@@ -155,6 +155,24 @@ const Tour k_tour("ingame", [](Gallery& gallery) {
     run.Tap(k_messageButton);
     run.WaitForRunning();
 
+    // The first endless stage, with the toggle that ends the run at its clear.
+    run.Load("Tutorial");
+    run.Tap(k_messageButton);
+    run.WaitForRunning();
+    run.ClearStage();
+    PlayData::Instance()->Money = BigInteger(1) << 30;
+    run.Tap(k_messageButton);
+    run.WaitFor(k_messageButton);
+    gallery.Shoot("ingame-level-clear");
+    run.Tap(k_messageButton);
+    run.Tap(k_messageButton);
+    run.Tap(k_shopClose);
+    run.Tap(k_messageButton);
+    run.WaitForRunning();
+    gallery.Tap("EndlessEndUI/Root/Button");
+    run.Play(2);
+    gallery.Shoot("ingame-endless");
+
     run.Load("Level5");
     run.Tap(k_messageButton);
     run.WaitForRunning();

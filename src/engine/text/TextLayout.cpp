@@ -27,6 +27,12 @@ bool IsBlank(char32_t code) {
     return code == ' ' || code == '\n' || code == 0x3000;
 }
 
+/// Small kana and the long-vowel mark, which Japanese never starts a line with.
+bool IsLineStartForbidden(char32_t code) {
+    constexpr std::u32string_view k_small = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーｧｨｩｪｫｬｭｮｯｰ";
+    return k_small.find(code) != std::u32string_view::npos || (code >= 0x31F0 && code <= 0x31FF);
+}
+
 /// Letters of the loanwords that Japanese writes as one run: U+30FB, the dot between such words, is left out.
 bool IsKatakana(char32_t code) {
     return (code >= 0x30A1 && code <= 0x30FA) || (code >= 0x30FC && code <= 0x30FF) ||
@@ -48,12 +54,13 @@ public:
         }
         if (!codes.empty())
             set_linebreaks_utf32(codes.data(), codes.size(), nullptr, m_breaks.data());
-        // The rules allow a break between any two kana. A word written in katakana stays whole, and an icon stays
-        // with the word that it stands before, as it does with an amount.
+        // The rules allow a break between any two kana. A line starts with no small kana, a word written in
+        // katakana stays whole, and an icon stays with the word that it stands before, as it does with an amount.
         for (std::size_t i = 0; i + 1 < codes.size(); ++i) {
             const bool isKatakanaWord = IsKatakana(codes[i]) && IsKatakana(codes[i + 1]);
             const bool isIconOfWord = text.characters[i].sprite >= 0 && !IsBlank(codes[i + 1]);
-            if (m_breaks[i] == LINEBREAK_ALLOWBREAK && (isKatakanaWord || isIconOfWord))
+            if (m_breaks[i] == LINEBREAK_ALLOWBREAK &&
+                (isKatakanaWord || isIconOfWord || IsLineStartForbidden(codes[i + 1])))
                 m_breaks[i] = LINEBREAK_NOBREAK;
         }
     }

@@ -115,11 +115,15 @@ StageInfoView& BuildStageInfo(Node& root) {
     AddPanel(area, "Panel", {}, PanelStyle::Window).GetNode().Stretch();
     Image& icon = AddIcon(area, "LevelIcon", "", 72);
     icon.GetNode().Place({0, 0.5f}, {14, 0}, {72, 72});
-    Label& name = AddLabel(area, "LevelName", "", {290, 36}, TextStyle::Small);
-    name.SetAlign(TextAlign::Left).GetNode().Place({0, 1}, {100, -10}, {286, 36});
-    Label& round = AddLabel(area, "Round", UIText("HudRoundFormat"), {290, 40}, TextStyle::Body);
+    // Name over counter; without a name the counter stands alone in the middle.
+    auto& lines = AddColumn(area, "Lines", 0, Vec2{286, 84});
+    lines.alignment = {0, 0.5f};
+    lines.GetNode().Place({0, 0.5f}, {100, 0}, {286, 84});
+    Label& name = AddLabel(lines.GetNode(), "LevelName", "", {286, 34}, TextStyle::Small);
+    name.SetAlign(TextAlign::Left);
+    Label& round = AddLabel(lines.GetNode(), "Round", UIText("HudRoundFormat"), {286, 42}, TextStyle::Body);
     // Its text is the counter's format, shown once the set-up has filled it in.
-    round.SetAlign(TextAlign::Left).GetNode().Place({0, 0}, {100, 8}, {286, 40}).SetActive(false);
+    round.SetAlign(TextAlign::Left).GetNode().SetActive(false);
 
     // The level's rules, under the strip while the pointer rests on the icon.
     Image& panel = AddPanel(area, "Description", {k_ruleWidth + 56, 0}, PanelStyle::Window);
