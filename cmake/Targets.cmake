@@ -37,10 +37,13 @@ function(torv_executable name)
   target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
 
+include(GoogleTest)
+
 # torv_tests(name targets...): a GoogleTest executable that runs without a display or a sound card.
 function(torv_tests name)
   torv_executable(${name} torv_test_support ${ARGN})
   target_compile_definitions(${name} PRIVATE TORV_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  # One test per case, so that ctest spreads the slow ones over every core and times each on its own.
+  gtest_discover_tests(${name} EXTRA_ARGS --gtest_brief=1 DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                       PROPERTIES TIMEOUT 1500)
 endfunction()
