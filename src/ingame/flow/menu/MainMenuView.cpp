@@ -51,8 +51,8 @@ Task<> MainMenuView::OpenMenuTask() {
     co_await Core::AwaitablePlay(m_parts.animation, "in");
 
     while (true) {
-        const int answer = co_await FirstClick(
-            {m_parts.titleButton, m_parts.retryButton, m_parts.settingButton, m_parts.closeButton});
+        const int answer =
+            co_await FirstClick({m_parts.titleButton, m_parts.retryButton, m_parts.settingButton, m_parts.closeButton});
         switch (answer) {
         case k_title:
         case k_retry:

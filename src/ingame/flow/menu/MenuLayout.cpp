@@ -282,8 +282,8 @@ void BuildRecordWindow(Node& root) {
     AddBanner(window, UIText("RecordTitle"));
     auto& tabs = AddRow(window, "Tabs", k_gap);
     tabs.GetNode().Place({0, 1}, {40, -40}, {0, 80});
-    auto& stageTab = AddButton<TorvButton>(tabs.GetNode(), "Stage", UIText("RecordStageTab"), ButtonStyle::Secondary,
-                                           {260, 80});
+    auto& stageTab =
+        AddButton<TorvButton>(tabs.GetNode(), "Stage", UIText("RecordStageTab"), ButtonStyle::Secondary, {260, 80});
     auto& runTab =
         AddButton<TorvButton>(tabs.GetNode(), "Run", UIText("RecordRunTab"), ButtonStyle::Secondary, {260, 80});
     auto& close = AddSignButton<TorvButton>(window, "Close", "Close");

@@ -211,8 +211,8 @@ Task<> RecordWindowView::OpenWindowTask() {
     m_parts.stageRecordView->ResetScrollBar();
 
     while (true) {
-        const int answer = co_await FirstClick(
-            {m_parts.stageRecordButton, m_parts.playRecordButton, m_parts.closeWindowButton});
+        const int answer =
+            co_await FirstClick({m_parts.stageRecordButton, m_parts.playRecordButton, m_parts.closeWindowButton});
         if (answer == 2)
             break;
         ShowPage(answer == 0);
