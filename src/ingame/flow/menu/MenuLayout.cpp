@@ -146,12 +146,14 @@ ResourceRecordView& AddResources(Node& parent, const std::string& name, float wi
     return view;
 }
 
-constexpr float k_rowWidth = 1240;
-constexpr float k_nameWidth = 330;
-constexpr float k_revenueWidth = 230;
-constexpr float k_worksWidth = 120;
-constexpr float k_enhanceWidth = 120;
-constexpr float k_resourcesWidth = 330;
+/// The rows leave room for the scroll bar in the list.
+constexpr float k_listWidth = 1260;
+constexpr float k_rowWidth = 1210;
+constexpr float k_nameWidth = 300;
+constexpr float k_revenueWidth = 200;
+constexpr float k_worksWidth = 110;
+constexpr float k_enhanceWidth = 110;
+constexpr float k_resourcesWidth = 300;
 
 FacilityRecordElementView& BuildFacilityRow(Node& list) {
     Node& row = AddPanel(list, "Facility", {k_rowWidth, 96}, PanelStyle::Card).GetNode();
@@ -185,7 +187,7 @@ FacilityRecordElementView& BuildFacilityRow(Node& list) {
 void AddColumnHeads(Node& page, float y) {
     auto& heads = AddRow(page, "Heads", k_gap, Vec2{k_rowWidth - 32, 44});
     heads.alignment = {0, 0.5f};
-    heads.GetNode().Place({0.5f, 1}, {0, y}, {k_rowWidth - 32, 44});
+    heads.GetNode().Place({0.5f, 1}, {-(k_listWidth - k_rowWidth) / 2, y}, {k_rowWidth - 32, 44});
     Node& line = heads.GetNode();
     line.AddChild("IconSpace").SetSize({80, 44});
     const std::pair<const char*, float> cells[] = {{"RecordHeadFacility", k_nameWidth},
@@ -212,15 +214,15 @@ StageRecordView& BuildStagePage(Node& window) {
     next.GetNode().Place({0.5f, 1}, {250, -138}, {k_touchSize, k_touchSize});
 
     auto& lines = AddRow(page, "Totals", k_gap);
-    lines.GetNode().Place({0.5f, 1}, {0, -250}, {k_rowWidth, 72});
-    constexpr float lineWidth = (k_rowWidth - 2 * k_gap) / 3;
+    lines.GetNode().Place({0.5f, 1}, {0, -250}, {k_listWidth, 72});
+    constexpr float lineWidth = (k_listWidth - 2 * k_gap) / 3;
     auto& target = AddNumber(AddStatLine(lines.GetNode(), "Target", "RecordTarget", lineWidth), true);
     auto& stageMoney = AddNumber(AddStatLine(lines.GetNode(), "Earned", "RecordStageMoney", lineWidth), true);
     auto& totalMoney = AddNumber(AddStatLine(lines.GetNode(), "Held", "RecordTotalMoney", lineWidth), true);
 
     AddColumnHeads(page, -340);
-    ScrollView& scroll = AddScrollList(page, "Facilities", {k_rowWidth, 440});
-    scroll.GetNode().Place({0.5f, 0}, {0, 40}, {k_rowWidth, 440});
+    ScrollView& scroll = AddScrollList(page, "Facilities", {k_listWidth, 510});
+    scroll.GetNode().Place({0.5f, 0}, {0, 40}, {k_listWidth, 510});
     return page.Add<StageRecordView>(StageRecordView::Parts{
         .targetAmountText = &target,
         .stageMoneyText = &stageMoney,
