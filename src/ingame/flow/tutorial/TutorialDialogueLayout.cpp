@@ -8,7 +8,7 @@ namespace {
 
 using namespace Theme;
 
-constexpr Vec2 k_balloonSize{660, 330};
+constexpr Vec2 k_balloonSize{560, 320};
 
 std::vector<AudioClip> BlipClips() {
     auto* output = AudioOutput::Current();

@@ -91,13 +91,13 @@ ScriptableDialogueSectionGroup MakeInGameSections() {
     const Rect lessonTile{k_board.x + 2 * cell, k_board.y + 2 * cell, cell, cell};
     // The draw's three cards and its buttons.
     const Rect cards{-690, -394, 1380, 580};
-    const Rect drawButtons{-900, -496, 1800, 96};
+    const Rect drawButtons{-850, -500, 1700, 104};
     // The shop's window.
-    const Rect shop{-520, -430, 1040, 760};
+    const Rect shop{-822, -495, 1144, 885};
 
-    // Balloon positions: beside the board, or under the top strip.
-    const Vec2 belowTop{178, 190};
-    const Vec2 rightOfBoard{680, -60};
+    // Balloon positions, each keeping the whole balloon on the canvas: beside the board, or under the top strip.
+    const Vec2 belowTop{560, 150};
+    const Vec2 rightOfBoard{665, -60};
     const Vec2 centre{0, 0};
     const Vec2 overCards{0, 330};
 
@@ -115,18 +115,18 @@ ScriptableDialogueSectionGroup MakeInGameSections() {
     add("Section6_2", {{"TileInfoRead", {}, centre}});
     add("Section7", {{"Money", Around(Union(k_money, k_roundMoney)), belowTop}});
     // The last page leaves the cards in the spotlight, for the player to choose.
-    add("Section8", {{"Tokens", Around(drawButtons, 8), Vec2{0, 60}},
+    add("Section8", {{"Tokens", Around(drawButtons, 8), overCards},
                      {"Tokens_2", Around(drawButtons, 8)},
                      {"LevelUp", Around(cards), overCards},
                      {"LevelUp_2", Around(cards)}});
     add("Section8_2", {{"LevelUpTile", Around(lessonTile, 8), rightOfBoard}});
     add("Section8_3", {{"Levels", Around(k_developmentLevel), rightOfBoard}});
-    add("Section9", {{"Resources", Around(k_resources), Vec2{680, -10}}});
+    add("Section9", {{"Resources", Around(k_resources), Vec2{665, -10}}});
     add("Section10", {{"Cleared", {}, Vec2{0, 300}}});
-    add("Section11", {{"Rewards", Around(k_tokens), Vec2{680, -80}}});
-    add("Section12", {{"Shop", Around(shop), Vec2{-700, 300}}});
+    add("Section11", {{"Rewards", Around(k_tokens), Vec2{665, -80}}});
+    add("Section12", {{"Shop", Around(shop), Vec2{650, 0}}});
     add("Section13", {{"NextStage", Around(k_timer), belowTop}});
-    add("Section14", {{"FreeDraw", Around(drawButtons, 8), Vec2{0, 60}}});
+    add("Section14", {{"FreeDraw", Around(drawButtons, 8), overCards}});
     add("Section15", {{"Farewell", {}, centre}});
     return group;
 }
