@@ -29,6 +29,8 @@
 #include "ingame/flow/hud/TokenView.h"
 #include "ingame/flow/menu/MainMenuView.h"
 #include "ingame/flow/menu/MenuViews.h"
+#include "ingame/flow/tutorial/TutorialDialogueView.h"
+#include "ingame/flow/tutorial/TutorialScope.h"
 #include "ingame/flow/windows/GameResultView.h"
 #include "ingame/flow/windows/MessageWindow.h"
 #include "ingame/flow/windows/WindowViews.h"
@@ -55,8 +57,9 @@ constexpr Rect k_endlessToggle{-260, -528, 520, 100};
 /// in reverse order, so the presenter lets go of the controllers and the model before they go.
 struct InGameScene::Scope {
     explicit Scope(Model::IAbilityBuilder& abilityBuilder)
-        : gameLogic(std::make_unique<Model::GameLogic>(abilityBuilder)),
-          upgradeFacilityController(MakeUpgradeFacilityController()),
+        : gameLogic(TutorialScope::MakeGameLogic(abilityBuilder)),
+          upgradeFacilityController(TutorialScope::IsTutorialRun() ? TutorialScope::MakeUpgradeFacilityController()
+                                                                   : MakeUpgradeFacilityController()),
           viewInitializer(SceneView<TileViewManager>(), SceneView<CharacterViewManager>(),
                           SceneView<DevelopmentLevelView>(), SceneView<StageInfoView>(), SceneView<MoneyView>(),
                           SceneView<ResourceView>(), SceneView<TokenView>(), SceneView<TileBackGroundView>()),
@@ -83,12 +86,16 @@ struct InGameScene::Scope {
               .groundTileSelectView = SceneView<GroundTileSelectView>(),
               .gameResultView = SceneView<GameResultView>(),
           }),
+          tutorialEndStageController(TutorialScope::MakeEndStageController()),
           presenter(*gameLogic, Presenter::InGamePresenter::Views{
                                     .viewInitializer = viewInitializer,
                                     .startStageController = startStageController,
                                     .mainGameViewController = mainGameViewController,
                                     .upgradeFacilityViewController = *upgradeFacilityController,
-                                    .endLevelViewController = endStageController,
+                                    .endLevelViewController =
+                                        tutorialEndStageController
+                                            ? *tutorialEndStageController
+                                            : static_cast<Presenter::IEndLevelViewController&>(endStageController),
                                     .rewardRankingController = SceneView<RewardRankingUIView>(),
                                     .characterViewUpdater = SceneView<CharacterViewManager>(),
                                     .tileInfoPanelUpdater = SceneView<TileInfoPanelView>(),
@@ -102,6 +109,7 @@ struct InGameScene::Scope {
         presenter.SetItemInfoPanel(itemInfoPanel.OnFocusItem(), [&itemInfoPanel](ShowItemInfoPanelArgs args) {
             return itemInfoPanel.ShowItemInfoPanelTask(std::move(args));
         });
+        TutorialScope::Connect(presenter);
     }
 
     std::unique_ptr<Model::IGameLogic> gameLogic;
@@ -110,6 +118,8 @@ struct InGameScene::Scope {
     StartStageController startStageController;
     MainGameViewController mainGameViewController;
     EndStageController endStageController;
+    /// The tutorial's stage end, in place of endStageController.
+    std::unique_ptr<Presenter::IEndLevelViewController> tutorialEndStageController;
     Presenter::InGamePresenter presenter;
 };
 
@@ -142,6 +152,7 @@ void BuildInGameScene(Node& root, Model::IAbilityBuilder& abilityBuilder) {
     (void)BuildWindowViews(root);
     BuildMenuViews(root);
     PlaceIn(root.AddChild("EndlessEndUI"), k_endlessToggle).SetSortOrder(k_hudLayer).Add<EndlessEndUI>();
+    BuildTutorialDialogueView(root);
     root.AddChild("InGameScene").Add<InGameScene>(abilityBuilder);
 }
 
