@@ -27,6 +27,8 @@
 #include "ingame/flow/hud/StageInfoView.h"
 #include "ingame/flow/hud/TimerView.h"
 #include "ingame/flow/hud/TokenView.h"
+#include "ingame/flow/menu/MainMenuView.h"
+#include "ingame/flow/menu/MenuViews.h"
 #include "ingame/flow/tutorial/TutorialDialogueView.h"
 #include "ingame/flow/tutorial/TutorialScope.h"
 #include "ingame/flow/windows/GameResultView.h"
@@ -48,12 +50,6 @@ using namespace View;
 
 /// Centred below the board.
 constexpr Rect k_endlessToggle{-260, -528, 520, 100};
-
-/// The pause menu's way out of a run, while the scene has no pause menu: it never asks to end.
-class NoMainMenu : public Presenter::IMainMenuView {
-public:
-    Stream<> OnClickGameEndButton() override { return {}; }
-};
 
 } // namespace
 
@@ -107,7 +103,7 @@ struct InGameScene::Scope {
                                     .timerViewUpdater = SceneView<TimerView>(),
                                     .itemViewUpdater = SceneView<ItemViewManager>(),
                                     .developmentLevelViewUpdater = SceneView<DevelopmentLevelView>(),
-                                    .mainMenuView = mainMenu,
+                                    .mainMenuView = SceneView<MainMenuView>(),
                                 }) {
         auto& itemInfoPanel = SceneView<ItemInfoPanelView>();
         presenter.SetItemInfoPanel(itemInfoPanel.OnFocusItem(), [&itemInfoPanel](ShowItemInfoPanelArgs args) {
@@ -117,7 +113,6 @@ struct InGameScene::Scope {
     }
 
     std::unique_ptr<Model::IGameLogic> gameLogic;
-    NoMainMenu mainMenu;
     std::unique_ptr<Presenter::IUpgradeFacilityViewController> upgradeFacilityController;
     ViewInitializer viewInitializer;
     StartStageController startStageController;
@@ -139,6 +134,10 @@ Model::IGameLogic* InGameScene::GameLogic() const {
     return m_scope ? m_scope->gameLogic.get() : nullptr;
 }
 
+bool InGameScene::IsRunOpen() const {
+    return m_scope && m_scope->presenter.IsWired();
+}
+
 void InGameScene::Start() {
     m_scope = std::make_unique<Scope>(m_abilityBuilder);
     m_tasks.Spawn(m_scope->presenter.SetupTask(m_tasks.Token()));
@@ -151,6 +150,7 @@ void BuildInGameScene(Node& root, Model::IAbilityBuilder& abilityBuilder) {
     BuildPanelViews(root);
     (void)BuildHudViews(root);
     (void)BuildWindowViews(root);
+    BuildMenuViews(root);
     PlaceIn(root.AddChild("EndlessEndUI"), k_endlessToggle).SetSortOrder(k_hudLayer).Add<EndlessEndUI>();
     BuildTutorialDialogueView(root);
     root.AddChild("InGameScene").Add<InGameScene>(abilityBuilder);
