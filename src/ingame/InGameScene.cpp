@@ -53,14 +53,43 @@ public:
     Stream<> OnClickGameEndButton() override { return {}; }
 };
 
+/// The rules of the run. A tutorial run is played by the ordinary rules too: the scene has no dialogue player for
+/// the scripted ones.
+std::unique_ptr<Model::IGameLogic> MakeGameLogic(Model::IAbilityBuilder& abilityBuilder) {
+    return std::make_unique<Model::GameLogic>(abilityBuilder);
+}
+
+std::unique_ptr<Presenter::IEndLevelViewController> MakeEndLevelController() {
+    return std::make_unique<EndStageController>(EndStageController::Views{
+        .tileManager = SceneView<TileViewManager>(),
+        .moneyView = SceneView<MoneyView>(),
+        .characterManager = SceneView<CharacterViewManager>(),
+        .messageWindow = SceneView<MessageWindow>(),
+        .timerView = SceneView<TimerView>(),
+        .itemViewManager = SceneView<ItemViewManager>(),
+        .tokenView = SceneView<TokenView>(),
+        .resourceView = SceneView<ResourceView>(),
+        .rewordEffectManager = SceneView<RewordEffectManager>(),
+        .shopView = SceneView<ShopView>(),
+        .tileInfoPanelView = SceneView<TileInfoPanelView>(),
+        .specialFacilitySelectView = SceneView<SpecialFacilitySelectView>(),
+        .tileSelectView = SceneView<TileSelectView>(),
+        .replaceTileSelectView = SceneView<ReplaceTileSelectView>(),
+        .groundTileSelectView = SceneView<GroundTileSelectView>(),
+        .gameResultView = SceneView<GameResultView>(),
+    });
+}
+
 } // namespace
 
-/// What the scene's root object builds in its first frame and keeps until the scene ends. Members are destroyed
-/// in reverse order, so the presenter lets go of the controllers and the model before they go.
+/// What the scene's root object builds in its first frame and keeps until the scene ends: the run's model, its flow
+/// controllers and its presenter, over the scene's views. The model and the controllers that differ between a
+/// tutorial run and an ordinary one are made by the Make functions above. Members are destroyed in reverse order, so
+/// the presenter lets go of the controllers and the model before they go.
 struct InGameScene::Scope {
     explicit Scope(Model::IAbilityBuilder& abilityBuilder)
-        : gameLogic(std::make_unique<Model::GameLogic>(abilityBuilder)),
-          upgradeFacilityController(MakeUpgradeFacilityController()),
+        : gameLogic(MakeGameLogic(abilityBuilder)), upgradeFacilityController(MakeUpgradeFacilityController()),
+          endLevelController(MakeEndLevelController()),
           viewInitializer(SceneView<TileViewManager>(), SceneView<CharacterViewManager>(),
                           SceneView<DevelopmentLevelView>(), SceneView<StageInfoView>(), SceneView<MoneyView>(),
                           SceneView<ResourceView>(), SceneView<TokenView>(), SceneView<TileBackGroundView>()),
@@ -69,30 +98,12 @@ struct InGameScene::Scope {
                                SceneView<PlayModeButtonView>(), SceneView<TileBackGroundView>(),
                                SceneView<CharacterCountView>(), SceneView<EndlessEndUI>(), SceneView<RoundMoneyView>()),
           mainGameViewController(SceneView<TileViewManager>(), SceneView<PlayModeButtonView>()),
-          endStageController(EndStageController::Views{
-              .tileManager = SceneView<TileViewManager>(),
-              .moneyView = SceneView<MoneyView>(),
-              .characterManager = SceneView<CharacterViewManager>(),
-              .messageWindow = SceneView<MessageWindow>(),
-              .timerView = SceneView<TimerView>(),
-              .itemViewManager = SceneView<ItemViewManager>(),
-              .tokenView = SceneView<TokenView>(),
-              .resourceView = SceneView<ResourceView>(),
-              .rewordEffectManager = SceneView<RewordEffectManager>(),
-              .shopView = SceneView<ShopView>(),
-              .tileInfoPanelView = SceneView<TileInfoPanelView>(),
-              .specialFacilitySelectView = SceneView<SpecialFacilitySelectView>(),
-              .tileSelectView = SceneView<TileSelectView>(),
-              .replaceTileSelectView = SceneView<ReplaceTileSelectView>(),
-              .groundTileSelectView = SceneView<GroundTileSelectView>(),
-              .gameResultView = SceneView<GameResultView>(),
-          }),
           presenter(*gameLogic, Presenter::InGamePresenter::Views{
                                     .viewInitializer = viewInitializer,
                                     .startStageController = startStageController,
                                     .mainGameViewController = mainGameViewController,
                                     .upgradeFacilityViewController = *upgradeFacilityController,
-                                    .endLevelViewController = endStageController,
+                                    .endLevelViewController = *endLevelController,
                                     .rewardRankingController = SceneView<RewardRankingUIView>(),
                                     .characterViewUpdater = SceneView<CharacterViewManager>(),
                                     .tileInfoPanelUpdater = SceneView<TileInfoPanelView>(),
@@ -111,10 +122,10 @@ struct InGameScene::Scope {
     std::unique_ptr<Model::IGameLogic> gameLogic;
     NoMainMenu mainMenu;
     std::unique_ptr<Presenter::IUpgradeFacilityViewController> upgradeFacilityController;
+    std::unique_ptr<Presenter::IEndLevelViewController> endLevelController;
     ViewInitializer viewInitializer;
     StartStageController startStageController;
     MainGameViewController mainGameViewController;
-    EndStageController endStageController;
     Presenter::InGamePresenter presenter;
 };
 
