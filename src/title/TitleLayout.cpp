@@ -1,6 +1,7 @@
 #include "core/save/UserData.h"
 #include "core/settings/GameSetting.h"
 #include "engine/scene/AssetCatalogue.h"
+#include "ingame/board/rewards/RewardViews.h"
 #include "title/TitleScene.h"
 #include "title/library/LibraryWindowUI.h"
 #include "title/view/DemoEventViews.h"
@@ -45,13 +46,14 @@ void AddBackdrop(Node& root) {
 void AddLogo(Node& root) {
     Node& logo = AddIcon(root, "Logo", "Sprite/Title/Logo.png", 860).GetNode();
     logo.SetSize({980, 392}).SetAnchoredPosition({0, 290}).SetReceivesPointer(false);
-    Label& tagline = Outlined(AddLabel(root, "Tagline", UIText("TitleTagline"), {1000, 60}, TextStyle::Heading));
-    tagline.outlineColor = k_ink;
-    tagline.outlineWidth = 4;
-    tagline.GetNode().SetAnchoredPosition({0, 70}).SetReceivesPointer(false);
+    Image& plate = AddPanel(root, "TaglinePlate", {1080, 76}, PanelStyle::Pill);
+    plate.SetColor(k_ink.WithAlpha(0.7f));
+    plate.GetNode().SetAnchoredPosition({0, 70});
+    Label& tagline =
+        OnDark(AddLabel(plate.GetNode(), "Tagline", UIText("TitleTagline"), {1020, 60}, TextStyle::Heading));
     auto& blink = tagline.GetNode().Add<BlinkText>();
     blink.m_text = &tagline;
-    blink.m_fadeValue = 0.45f;
+    blink.m_fadeValue = 0.55f;
     blink.m_duration = 1.2f;
 }
 
@@ -127,6 +129,8 @@ void TitleButtonGroup::Start() {
 }
 
 void BuildTitleScene(Node& root, LocalGamesService& gamesService) {
+    // The history lists a run's items with the icons of the item bar.
+    InGame::View::RegisterRewardTemplates();
     RegisterOutGameItemTemplate();
     RegisterHistoryTemplate();
     AddBackdrop(root);

@@ -24,7 +24,8 @@ namespace Data = App::InGame::Data;
 /// The board's views alone in a scene of the real game, set up and in a stage.
 class BoardFixture : public ::testing::Test, public GameSession {
 protected:
-    explicit BoardFixture(bool tapTwice = false) {
+    /// `beforeSetup` runs once the scene is loaded, before the board is set up.
+    explicit BoardFixture(bool tapTwice = false, const std::function<void()>& beforeSetup = {}) {
         DoubleClickChecker::m_enabled = tapTwice;
         RegisterSceneryTemplates();
         // Pictures are not what these tests look at; a missing one must not stop them.
@@ -39,6 +40,8 @@ protected:
         GetEngine().Scenes().LoadScene("Board");
         Wait(0.1f);
         board = &SceneView<TileViewManager>();
+        if (beforeSetup)
+            beforeSetup();
         Await(board->SetupTask());
         board->SetCollider(true);
         Await(board->StageStartTask());

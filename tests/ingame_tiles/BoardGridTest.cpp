@@ -1,5 +1,7 @@
 #include "BoardFixture.h"
 
+#include "core/run/PlayData.h"
+#include "core/save/UserData.h"
 #include "support/LogCapture.h"
 
 namespace Torv::Testing {
@@ -147,6 +149,28 @@ TEST_F(BoardGridTest, HandsOutWorkerSlotsInOrderThenTheFirst) {
     EXPECT_EQ(slots[4], slots[0]);
     tile.WorkEnd();
     EXPECT_EQ(tile.GetWokPosition(), slots[0]);
+}
+
+/// A resumed run whose snapshot holds a facility at level 2 and a ground.
+class ResumedBoardTest : public BoardFixture {
+protected:
+    ResumedBoardTest()
+        : BoardFixture(false, [] {
+              Data::PlayData::Instance()->IsContinue = true;
+              auto& snapshot = App::UserData::Instance()->InterruptionData.emplace();
+              snapshot.facilityList.push_back({.facilityID = Facility().ID, .posX = 1, .posY = 1, .level = 2});
+              snapshot.groundList.push_back(
+                  {.groundID = Settings::GroundSetting::Instance()->GroundDataList.front().ID, .posX = 3, .posY = 2});
+          }) {}
+};
+
+TEST_F(ResumedBoardTest, ShowsTheSnapshotsFacilitiesAndGrounds) {
+    ASSERT_TRUE(Tile({1, 1}).HasFacility());
+    EXPECT_EQ(Tile({1, 1}).FacilityLevel()->Level, 2);
+    EXPECT_NE(Tile({1, 1}).Facility(), nullptr);
+    EXPECT_TRUE(Tile({3, 2}).HasGround());
+    EXPECT_FALSE(Tile({3, 2}).HasFacility());
+    EXPECT_FALSE(Tile({0, 0}).HasFacility());
 }
 
 } // namespace

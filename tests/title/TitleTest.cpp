@@ -151,3 +151,19 @@ TEST_F(TitleTest, StartingAnewAsksBeforeASuspendedRunIsDropped) {
 
 } // namespace
 } // namespace Torv::Testing
+
+namespace Torv::Testing {
+namespace {
+
+// The same road into the real in-game scene.
+TEST(TitleToGame, TheStartButtonOpensTheTutorialRun) {
+    GameSession game;
+    game.Wait(2);
+    game.Tap("TitleButtons/Start");
+    game.Wait(3);
+    EXPECT_TRUE(game.GetEngine().Scenes().IsSceneLoaded("InGame_Mobile"));
+    EXPECT_FALSE(game.GetEngine().Scenes().IsSceneLoaded("Title_Mobile"));
+}
+
+} // namespace
+} // namespace Torv::Testing

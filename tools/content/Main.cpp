@@ -33,8 +33,8 @@ std::size_t CountKindsUsed() {
     return kinds.size();
 }
 
-int Run() {
-    Findings findings(AssetRoot());
+int Run(const std::filesystem::path& assets) {
+    Findings findings(assets);
     Core::SettingLoader loader;
     try {
         loader.LoadSettings(findings.Assets() / "data");
@@ -66,10 +66,15 @@ int Run() {
 } // namespace
 } // namespace Torv::Content
 
-int main() {
+/// Checks the assets beside the executable, or those of the folder given.
+int main(int argc, char** argv) {
     Torv::Log::SetConsoleLevel(Torv::Log::Level::Warning);
+    if (argc > 2) {
+        fmt::print(stderr, "Usage: torv-content [assets folder]\n");
+        return 2;
+    }
     try {
-        return Torv::Content::Run();
+        return Torv::Content::Run(argc == 2 ? std::filesystem::path(argv[1]) : Torv::AssetRoot());
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 2;

@@ -91,6 +91,9 @@ const Tour k_tour("title", [](Gallery& gallery) {
     life.Spawn(Get<HistoryView>().ShowHistoryTask());
     gallery.Wait(0.8f);
     gallery.Shoot("history");
+    gallery.GetEngine().Tap(Get<HistoryView>().Items().front()->GetNode());
+    gallery.Wait(0.5f);
+    gallery.Shoot("history-items");
     gallery.Tap("History/Close");
     gallery.Wait(0.5f);
 

@@ -10,7 +10,8 @@ namespace {
 using namespace App::Settings;
 
 constexpr const char* k_usage =
-    "Usage: torv-sim [--town ID|all] [--level ID|all] [--player random|greedy] [--runs N] [--seed S]";
+    "Usage: torv-sim [--town ID|all] [--level ID|all] [--player random|greedy] [--runs N] [--seed S] "
+    "[--each-run yes|no]";
 
 struct Options {
     std::string Town = "all";
@@ -18,6 +19,8 @@ struct Options {
     PlayerKind Player = PlayerKind::Greedy;
     std::uint32_t Runs = 1;
     std::uint32_t Seed = 1;
+    /// Also prints the money of each stage of each run, for tuning the targets.
+    bool IsEachRunShown = false;
 };
 
 /// FNV-1a, which is the same on every platform.
@@ -58,6 +61,8 @@ Options ParseOptions(std::span<char*> arguments) {
             options.Runs = ParseCount(value);
         else if (name == "--seed")
             options.Seed = ParseCount(value);
+        else if (name == "--each-run" && (value == "yes" || value == "no"))
+            options.IsEachRunShown = value == "yes";
         else
             throw std::invalid_argument(k_usage);
     }
@@ -80,6 +85,9 @@ void Report(Simulator& simulator, const Options& options, const std::string& tow
         stages += static_cast<double>(result.StageTotals.size());
         gameSeconds += result.GameSeconds;
         digest.Add(fmt::format("{};", fmt::join(result.StageTotals, ",")));
+        if (options.IsEachRunShown)
+            fmt::print("{{\"town\":\"{}\",\"level\":\"{}\",\"run\":{},\"cleared\":{},\"stage_money\":[{}]}}\n", town,
+                       level, run, result.IsCleared, fmt::join(result.StageTotals, ","));
     }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
     const auto rounded = [](double value) { return std::round(value * 1000) / 1000; };

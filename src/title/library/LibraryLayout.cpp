@@ -54,6 +54,9 @@ Node* AddPage(Node& window, const std::string& name, Node*& content) {
 TorvButton& AddTab(Node& window, const std::string& key, float x) {
     auto& tab = AddButton<TorvButton>(window, key, UIText(key), ButtonStyle::Secondary, {280, 92});
     tab.GetNode().SetAnchoredPosition({x, 380});
+    Image& marker = AddPanel(tab.GetNode(), "Selected", {200, 10}, PanelStyle::Pill);
+    marker.SetColor(k_gold);
+    marker.GetNode().Place({0.5f, 0}, {0, -14}, {200, 10}).SetActive(false);
     return tab;
 }
 

@@ -205,6 +205,13 @@ void LibraryWindowUI::SelectLibraryTab(Node* page) {
     if (auto* scroll = page->GetInChildren<ScrollView>())
         scroll->ScrollToStart();
     m_levelupToggleRoot->SetActive(m_facilityLibraryRoot->Opacity() == 1);
+    const std::array<std::pair<TorvButton*, Node*>, 4> tabs{{{m_facilityTabButton, m_facilityLibraryRoot},
+                                                             {m_itemTabButton, m_itemLibraryRoot},
+                                                             {m_capsuleTabButton, m_capsuleLibraryRoot},
+                                                             {m_tileTabButton, m_tileLibraryRoot}}};
+    for (const auto& [tab, tabPage] : tabs)
+        if (Node* marker = tab->GetNode().Find("Selected"))
+            marker->SetActive(tabPage == page);
 }
 
 Task<> LibraryWindowUI::ChangeFacilityStatus(bool showLevelup) {

@@ -6,6 +6,7 @@
 #include "core/settings/ItemSetting.h"
 #include "core/text/TextTable.h"
 #include "engine/scene/Tween.h"
+#include "ingame/board/rewards/ItemView.h"
 #include "title/view/TitleWidgets.h"
 #include "ui/assets/AssetLoadUtility.h"
 
@@ -111,11 +112,12 @@ Task<Node*> HistoryDescription::CreateItemTask(std::string id, [[maybe_unused]] 
         Log::Warning("アイテム{0}が見つかりませんでした", id);
         co_return nullptr;
     }
-    Node& frame = AddPanel(*m_itemListRoot, id, {80, 80}, PanelStyle::Card).GetNode();
-    frame.Get<Image>()->SetColor(RarityColor(item->Rarity));
-    AddIcon(frame, "Icon", Settings::ItemSetting::GetSpriteAddress(*item), 64);
-    co_await Tweens::PunchScale(frame, {0.2f, 0.2f}, 0.3f, 6, 0.5f);
-    co_return &frame;
+    Node* node = co_await Core::AssetLoadUtility::SafeInstantiateAsync(ItemView::k_template, m_itemListRoot);
+    auto* icon = node ? node->Get<ItemView>() : nullptr;
+    if (!icon)
+        co_return nullptr;
+    co_await icon->SetupTask(item, false);
+    co_return node;
 }
 
 void HistoryDescription::OnClickFavButton(HistoryItemUI* historyUI) {

@@ -41,7 +41,7 @@ Task<> LicenseView::ShowTask() {
 }
 
 void LicenseView::OnAttach() {
-    const ModalWindow modal = AddModalWindow(GetNode().Stretch(), "License", {1400, 900}, "LicenseTitle");
+    const ModalWindow modal = AddModalWindow(GetNode().Stretch(), "License", {1400, 760}, "LicenseTitle");
     m_root = modal.root;
     m_windowRoot = modal.window;
     m_closeButton = &AddCloseButton(*m_windowRoot);

@@ -1,0 +1,41 @@
+# Breaks a copy of the assets in known ways: the check must fail and name each fault with its file and row.
+set(copy ${WORK}/content-faults)
+file(REMOVE_RECURSE ${copy})
+file(MAKE_DIRECTORY ${copy})
+# Real copies: the build links these folders to the sources.
+execute_process(COMMAND cp -RL ${ASSETS}/data ${ASSETS}/text ${copy} COMMAND_ERROR_IS_FATAL ANY)
+foreach(folder data text)
+  if(IS_SYMLINK ${copy}/${folder})
+    message(FATAL_ERROR "${copy}/${folder} is still a link")
+  endif()
+endforeach()
+file(CREATE_LINK ${ASSETS}/Sprite ${copy}/Sprite SYMBOLIC)
+
+function(append file line)
+  file(APPEND ${copy}/${file} "${line}\n")
+endfunction()
+# A text whose English has an open bracket and loses the placeholder, and a character no font has.
+append(text/ItemTitle.csv "Fault,ソーラー{0},Solar [Cell,太阳能{0},太陽能{0}🦄")
+# Two Item_GetResource rows that pay each other, and a self-removing item given by a level.
+append(data/AbilitySetting.csv "LoopA,Item_GetResource,1,Energy,Item_PartsResource,None,")
+append(data/AbilitySetting.csv "LoopB,Item_GetResource,1,Parts,Item_EnergyResource,None,")
+append(data/ItemSetting.csv "Loop,Level,LoopA/LoopB/Loop_c,SolarCell,3,1")
+append(data/AbilitySetting.csv "Loop_c,Item_LotteryTicket,1/2,,Item_Coin,None,")
+file(READ ${copy}/data/LevelSetting.csv levels)
+string(REPLACE "Level2,Normal,2,Paperwork," "Level2,Normal,2,Paperwork/Loop," levels "${levels}")
+file(WRITE ${copy}/data/LevelSetting.csv "${levels}")
+
+execute_process(COMMAND ${CHECK} ${copy} OUTPUT_VARIABLE out RESULT_VARIABLE result)
+if(result EQUAL 0)
+  message(FATAL_ERROR "The broken assets passed:\n${out}")
+endif()
+foreach(expected
+    "text/ItemTitle.csv:[0-9]+: Fault: the en text has a \\[ left open"
+    "text/ItemTitle.csv:[0-9]+: Fault: the ja text has the placeholders"
+    "text/ItemTitle.csv:[0-9]+: Fault: the zh-TW font has no glyph"
+    "data/AbilitySetting.csv:[0-9]+: Item_GetResource rows Loop[AB], Loop[AB] pay one another"
+    "data/LevelSetting.csv:4: Level2: the level item Loop removes itself")
+  if(NOT out MATCHES "${expected}")
+    message(FATAL_ERROR "No line matches \"${expected}\" in:\n${out}")
+  endif()
+endforeach()
