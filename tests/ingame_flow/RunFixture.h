@@ -34,6 +34,7 @@ protected:
         AsPlayed, ///< What the board earns.
     };
 
+    static constexpr int k_topSpeedIndex = 3;
     static constexpr std::string_view k_shopClose = "Shop/Root/Window/Buttons/Skip";
     static constexpr std::string_view k_messageButton = "MessageWindow/Window/Message/Panel/Buttons/Button";
     static constexpr std::string_view k_messageSecondButton = "MessageWindow/Window/Message/Panel/Buttons/Button2";
@@ -44,11 +45,13 @@ protected:
     App::InGame::Data::PlayData& Play() { return *App::InGame::Data::PlayData::Instance(); }
     App::UserData& Saves() { return *App::UserData::Instance(); }
 
-    /// Loads the in-game scene and steps until its first stage is set up.
+    /// Loads the in-game scene and steps until its first stage is set up. Runs go at the top speed, which saves
+    /// frames and changes nothing else.
     void LoadRun(const std::string& townID = "OfficeTown", const std::string& levelID = "Level1") {
         Play().TownID = townID;
         Play().GameLevelID = levelID;
         Play().IsTuorial = false;
+        Play().PreviousGameSpeed = k_topSpeedIndex;
         GetEngine().Scenes().LoadScene("InGame_Mobile");
         ASSERT_TRUE(GetEngine().StepUntil([&] { return Logic() != nullptr; }));
     }
