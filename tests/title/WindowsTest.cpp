@@ -1,5 +1,6 @@
 #include "TitleFixture.h"
 
+#include "core/service/MobileLeaderboardManager.h"
 #include "core/settings/FacilitySetting.h"
 #include "core/settings/ItemSetting.h"
 #include "core/settings/LevelSetting.h"
@@ -342,6 +343,35 @@ TEST_F(TitleTest, ARankingRowShowsItsBadgeScoreAndTown) {
     EXPECT_EQ(row.m_rankText->Text(), "-");
     EXPECT_EQ(row.Rank, 2);
     EXPECT_FALSE(row.m_townIcon->GetNode().IsActive());
+}
+
+} // namespace
+} // namespace Torv::Testing
+
+namespace Torv::Testing {
+namespace {
+
+TEST_F(TitleTest, TheRankingButtonShowsTheBestScoresAndTheAchievements) {
+    Veteran();
+    Relaunch();
+    auto& leaderboards = *MobileLeaderboardManager::Instance();
+    leaderboards.UpdateScore(4000, Leaderboards::Normal("OfficeTown"));
+    leaderboards.UpdateScore(123456, Leaderboards::Normal("OfficeTown"));
+    leaderboards.UpdateScore(777, Leaderboards::Challenge("LuckyTown"));
+    leaderboards.SetAchievementIntValue(Achievements::Tutorial, 1, 1);
+    m_game.Wait(0.2f);
+    m_game.Tap("TitleButtons/Ranking");
+    m_game.Wait(0.5f);
+    const auto text = [&](std::string_view path) { return m_game.Find(path).Get<Label>()->Text(); };
+    EXPECT_EQ(text("Leaderboard/OfficeTown/NormalBest"), "123.4K");
+    EXPECT_EQ(text("Leaderboard/OfficeTown/ChallengeBest"), "-");
+    EXPECT_EQ(text("Leaderboard/LuckyTown/ChallengeBest"), "777");
+    EXPECT_EQ(text("Leaderboard/Achievements/Count"), "1/25");
+    EXPECT_TRUE(IsShown(std::string("Leaderboard/") + Achievements::Tutorial + "/Mark"));
+    EXPECT_FALSE(IsShown("Leaderboard/win_streak_5/Mark"));
+    m_game.Tap("Leaderboard/Close");
+    m_game.Wait(0.5f);
+    EXPECT_FALSE(IsShown("Leaderboard"));
 }
 
 } // namespace

@@ -85,6 +85,7 @@ void ShopItemUI::HideHoldImage() {
 
 void ShopItemUI::SetSoldOut() {
     m_isSoldOut = true;
+    ShowFocus(false);
     m_parts.soldOutImage->SetActive(true);
     m_parts.priceRoot->SetActive(false);
     m_parts.iconRoot->SetActive(false);
@@ -144,6 +145,11 @@ Task<> ShopItemUI::RelotterySetupTask(std::string id, int price, bool isHold, bo
     m_parts.lockImage->SetActive(false);
     m_parts.priceText->SetValue(price);
     SetPurchaseAvailability();
+}
+
+void ShopItemUI::ShowFocus(bool isShow) {
+    if (m_parts.focusFrame)
+        m_parts.focusFrame->SetActive(isShow);
 }
 
 bool ShopItemUI::IsHoldShown() const {

@@ -23,6 +23,8 @@ public:
         Node* iconRoot = nullptr;
         Node* priceRoot = nullptr;
         Node* dontBuyFrame = nullptr;
+        /// Shown while the slot's card is the one on view.
+        Node* focusFrame = nullptr;
     };
 
     explicit ShopItemUI(Parts parts) : m_parts(parts) {}
@@ -47,6 +49,7 @@ public:
     void SetPrice(int price);
     void SetPurchaseAvailability();
     void PlayIconReaction();
+    void ShowFocus(bool isShow);
     Task<> RelotteryPreload(std::string address);
     /// The new offer after a re-draw of the shop. `isItem` for item slots.
     Task<> RelotterySetupTask(std::string id, int price, bool isHold, bool isItem);

@@ -39,6 +39,10 @@ void BuildSlot(Node& node) {
     frame.SetColor(k_red);
     frame.GetNode().Stretch().SetReceivesPointer(false).SetActive(false);
     parts.dontBuyFrame = &frame.GetNode();
+    Image& focus = AddPanel(node, "Focus", k_shopSlotSize + Vec2{14, 14}, PanelStyle::Frame);
+    focus.SetColor(k_gold);
+    focus.GetNode().SetReceivesPointer(false).SetActive(false);
+    parts.focusFrame = &focus.GetNode();
     Node& soldOut = AddPanel(buy, "SoldOut", {172, 64}, PanelStyle::Pill).GetNode();
     soldOut.Get<Image>()->SetColor(k_red);
     soldOut.SetRotation(12).SetReceivesPointer(false).SetActive(false);

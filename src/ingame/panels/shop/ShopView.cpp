@@ -185,6 +185,7 @@ void ShopView::SetupButton() {
 
 Task<> ShopView::FocusTask(Kind kind, std::string id, Handle<ShopItemUI> slot) {
     Play(SEKey::TileFocus);
+    ShowFocus(slot.Get());
     if (slot)
         slot->PlayIconReaction();
     const std::optional<std::string> shown = kind == Kind::Token ? std::nullopt : std::optional(id);
@@ -221,7 +222,15 @@ Task<> ShopView::FocusTask(Kind kind, std::string id, Handle<ShopItemUI> slot) {
     }
 }
 
+void ShopView::ShowFocus(const ShopItemUI* focused) {
+    for (auto* list : {&m_itemList, &m_specialList, &m_groundList, &m_tokenList})
+        for (ShopItemUI* slot : *list)
+            if (slot)
+                slot->ShowFocus(slot == focused);
+}
+
 void ShopView::ResetStatusUI() {
+    ShowFocus(nullptr);
     m_parts.focusItemInfoMoveController->ComeBackUI();
     m_parts.focusSpecialInfoMoveController->ComeBackUI();
     m_parts.focusGroundInfoMoveController->ComeBackUI();

@@ -91,6 +91,8 @@ private:
     void SetupButton();
     Task<> FocusTask(Kind kind, std::string id, Handle<ShopItemUI> slot);
     void ResetStatusUI();
+    /// The frame of the slot whose card is on view; none for null.
+    void ShowFocus(const ShopItemUI* focused);
     void SetCoinText();
     std::vector<ShopItemUI*>& List(Kind kind);
     ShopItemUI* Slot(Kind kind, int index) const;
