@@ -27,6 +27,10 @@
 #include "ingame/flow/hud/StageInfoView.h"
 #include "ingame/flow/hud/TimerView.h"
 #include "ingame/flow/hud/TokenView.h"
+#include "ingame/flow/menu/MainMenuView.h"
+#include "ingame/flow/menu/MenuViews.h"
+#include "ingame/flow/tutorial/TutorialDialogueView.h"
+#include "ingame/flow/tutorial/TutorialScope.h"
 #include "ingame/flow/windows/GameResultView.h"
 #include "ingame/flow/windows/MessageWindow.h"
 #include "ingame/flow/windows/WindowViews.h"
@@ -47,49 +51,15 @@ using namespace View;
 /// Centred below the board.
 constexpr Rect k_endlessToggle{-260, -528, 520, 100};
 
-/// The pause menu's way out of a run, while the scene has no pause menu: it never asks to end.
-class NoMainMenu : public Presenter::IMainMenuView {
-public:
-    Stream<> OnClickGameEndButton() override { return {}; }
-};
-
-/// The rules of the run. A tutorial run is played by the ordinary rules too: the scene has no dialogue player for
-/// the scripted ones.
-std::unique_ptr<Model::IGameLogic> MakeGameLogic(Model::IAbilityBuilder& abilityBuilder) {
-    return std::make_unique<Model::GameLogic>(abilityBuilder);
-}
-
-std::unique_ptr<Presenter::IEndLevelViewController> MakeEndLevelController() {
-    return std::make_unique<EndStageController>(EndStageController::Views{
-        .tileManager = SceneView<TileViewManager>(),
-        .moneyView = SceneView<MoneyView>(),
-        .characterManager = SceneView<CharacterViewManager>(),
-        .messageWindow = SceneView<MessageWindow>(),
-        .timerView = SceneView<TimerView>(),
-        .itemViewManager = SceneView<ItemViewManager>(),
-        .tokenView = SceneView<TokenView>(),
-        .resourceView = SceneView<ResourceView>(),
-        .rewordEffectManager = SceneView<RewordEffectManager>(),
-        .shopView = SceneView<ShopView>(),
-        .tileInfoPanelView = SceneView<TileInfoPanelView>(),
-        .specialFacilitySelectView = SceneView<SpecialFacilitySelectView>(),
-        .tileSelectView = SceneView<TileSelectView>(),
-        .replaceTileSelectView = SceneView<ReplaceTileSelectView>(),
-        .groundTileSelectView = SceneView<GroundTileSelectView>(),
-        .gameResultView = SceneView<GameResultView>(),
-    });
-}
-
 } // namespace
 
-/// What the scene's root object builds in its first frame and keeps until the scene ends: the run's model, its flow
-/// controllers and its presenter, over the scene's views. The model and the controllers that differ between a
-/// tutorial run and an ordinary one are made by the Make functions above. Members are destroyed in reverse order, so
-/// the presenter lets go of the controllers and the model before they go.
+/// What the scene's root object builds in its first frame and keeps until the scene ends. Members are destroyed
+/// in reverse order, so the presenter lets go of the controllers and the model before they go.
 struct InGameScene::Scope {
     explicit Scope(Model::IAbilityBuilder& abilityBuilder)
-        : gameLogic(MakeGameLogic(abilityBuilder)), upgradeFacilityController(MakeUpgradeFacilityController()),
-          endLevelController(MakeEndLevelController()),
+        : gameLogic(TutorialScope::MakeGameLogic(abilityBuilder)),
+          upgradeFacilityController(TutorialScope::IsTutorialRun() ? TutorialScope::MakeUpgradeFacilityController()
+                                                                   : MakeUpgradeFacilityController()),
           viewInitializer(SceneView<TileViewManager>(), SceneView<CharacterViewManager>(),
                           SceneView<DevelopmentLevelView>(), SceneView<StageInfoView>(), SceneView<MoneyView>(),
                           SceneView<ResourceView>(), SceneView<TokenView>(), SceneView<TileBackGroundView>()),
@@ -98,12 +68,34 @@ struct InGameScene::Scope {
                                SceneView<PlayModeButtonView>(), SceneView<TileBackGroundView>(),
                                SceneView<CharacterCountView>(), SceneView<EndlessEndUI>(), SceneView<RoundMoneyView>()),
           mainGameViewController(SceneView<TileViewManager>(), SceneView<PlayModeButtonView>()),
+          endStageController(EndStageController::Views{
+              .tileManager = SceneView<TileViewManager>(),
+              .moneyView = SceneView<MoneyView>(),
+              .characterManager = SceneView<CharacterViewManager>(),
+              .messageWindow = SceneView<MessageWindow>(),
+              .timerView = SceneView<TimerView>(),
+              .itemViewManager = SceneView<ItemViewManager>(),
+              .tokenView = SceneView<TokenView>(),
+              .resourceView = SceneView<ResourceView>(),
+              .rewordEffectManager = SceneView<RewordEffectManager>(),
+              .shopView = SceneView<ShopView>(),
+              .tileInfoPanelView = SceneView<TileInfoPanelView>(),
+              .specialFacilitySelectView = SceneView<SpecialFacilitySelectView>(),
+              .tileSelectView = SceneView<TileSelectView>(),
+              .replaceTileSelectView = SceneView<ReplaceTileSelectView>(),
+              .groundTileSelectView = SceneView<GroundTileSelectView>(),
+              .gameResultView = SceneView<GameResultView>(),
+          }),
+          tutorialEndStageController(TutorialScope::MakeEndStageController()),
           presenter(*gameLogic, Presenter::InGamePresenter::Views{
                                     .viewInitializer = viewInitializer,
                                     .startStageController = startStageController,
                                     .mainGameViewController = mainGameViewController,
                                     .upgradeFacilityViewController = *upgradeFacilityController,
-                                    .endLevelViewController = *endLevelController,
+                                    .endLevelViewController =
+                                        tutorialEndStageController
+                                            ? *tutorialEndStageController
+                                            : static_cast<Presenter::IEndLevelViewController&>(endStageController),
                                     .rewardRankingController = SceneView<RewardRankingUIView>(),
                                     .characterViewUpdater = SceneView<CharacterViewManager>(),
                                     .tileInfoPanelUpdater = SceneView<TileInfoPanelView>(),
@@ -111,21 +103,23 @@ struct InGameScene::Scope {
                                     .timerViewUpdater = SceneView<TimerView>(),
                                     .itemViewUpdater = SceneView<ItemViewManager>(),
                                     .developmentLevelViewUpdater = SceneView<DevelopmentLevelView>(),
-                                    .mainMenuView = mainMenu,
+                                    .mainMenuView = SceneView<MainMenuView>(),
                                 }) {
         auto& itemInfoPanel = SceneView<ItemInfoPanelView>();
         presenter.SetItemInfoPanel(itemInfoPanel.OnFocusItem(), [&itemInfoPanel](ShowItemInfoPanelArgs args) {
             return itemInfoPanel.ShowItemInfoPanelTask(std::move(args));
         });
+        TutorialScope::Connect(presenter);
     }
 
     std::unique_ptr<Model::IGameLogic> gameLogic;
-    NoMainMenu mainMenu;
     std::unique_ptr<Presenter::IUpgradeFacilityViewController> upgradeFacilityController;
-    std::unique_ptr<Presenter::IEndLevelViewController> endLevelController;
     ViewInitializer viewInitializer;
     StartStageController startStageController;
     MainGameViewController mainGameViewController;
+    EndStageController endStageController;
+    /// The tutorial's stage end, in place of endStageController.
+    std::unique_ptr<Presenter::IEndLevelViewController> tutorialEndStageController;
     Presenter::InGamePresenter presenter;
 };
 
@@ -140,6 +134,10 @@ Model::IGameLogic* InGameScene::GameLogic() const {
     return m_scope ? m_scope->gameLogic.get() : nullptr;
 }
 
+bool InGameScene::IsRunOpen() const {
+    return m_scope && m_scope->presenter.IsWired();
+}
+
 void InGameScene::Start() {
     m_scope = std::make_unique<Scope>(m_abilityBuilder);
     m_tasks.Spawn(m_scope->presenter.SetupTask(m_tasks.Token()));
@@ -152,7 +150,9 @@ void BuildInGameScene(Node& root, Model::IAbilityBuilder& abilityBuilder) {
     BuildPanelViews(root);
     (void)BuildHudViews(root);
     (void)BuildWindowViews(root);
+    BuildMenuViews(root);
     PlaceIn(root.AddChild("EndlessEndUI"), k_endlessToggle).SetSortOrder(k_hudLayer).Add<EndlessEndUI>();
+    BuildTutorialDialogueView(root);
     root.AddChild("InGameScene").Add<InGameScene>(abilityBuilder);
 }
 
