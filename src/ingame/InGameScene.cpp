@@ -27,6 +27,10 @@
 #include "ingame/flow/hud/StageInfoView.h"
 #include "ingame/flow/hud/TimerView.h"
 #include "ingame/flow/hud/TokenView.h"
+#include "ingame/flow/menu/MainMenuView.h"
+#include "ingame/flow/menu/MenuViews.h"
+#include "ingame/flow/tutorial/TutorialDialogueView.h"
+#include "ingame/flow/tutorial/TutorialScope.h"
 #include "ingame/flow/windows/GameResultView.h"
 #include "ingame/flow/windows/MessageWindow.h"
 #include "ingame/flow/windows/WindowViews.h"
@@ -47,20 +51,15 @@ using namespace View;
 /// Centred below the board.
 constexpr Rect k_endlessToggle{-260, -528, 520, 100};
 
-/// The pause menu's way out of a run, while the scene has no pause menu: it never asks to end.
-class NoMainMenu : public Presenter::IMainMenuView {
-public:
-    Stream<> OnClickGameEndButton() override { return {}; }
-};
-
 } // namespace
 
 /// What the scene's root object builds in its first frame and keeps until the scene ends. Members are destroyed
 /// in reverse order, so the presenter lets go of the controllers and the model before they go.
 struct InGameScene::Scope {
     explicit Scope(Model::IAbilityBuilder& abilityBuilder)
-        : gameLogic(std::make_unique<Model::GameLogic>(abilityBuilder)),
-          upgradeFacilityController(MakeUpgradeFacilityController()),
+        : gameLogic(TutorialScope::MakeGameLogic(abilityBuilder)),
+          upgradeFacilityController(TutorialScope::IsTutorialRun() ? TutorialScope::MakeUpgradeFacilityController()
+                                                                   : MakeUpgradeFacilityController()),
           viewInitializer(SceneView<TileViewManager>(), SceneView<CharacterViewManager>(),
                           SceneView<DevelopmentLevelView>(), SceneView<StageInfoView>(), SceneView<MoneyView>(),
                           SceneView<ResourceView>(), SceneView<TokenView>(), SceneView<TileBackGroundView>()),
@@ -87,12 +86,16 @@ struct InGameScene::Scope {
               .groundTileSelectView = SceneView<GroundTileSelectView>(),
               .gameResultView = SceneView<GameResultView>(),
           }),
+          tutorialEndStageController(TutorialScope::MakeEndStageController()),
           presenter(*gameLogic, Presenter::InGamePresenter::Views{
                                     .viewInitializer = viewInitializer,
                                     .startStageController = startStageController,
                                     .mainGameViewController = mainGameViewController,
                                     .upgradeFacilityViewController = *upgradeFacilityController,
-                                    .endLevelViewController = endStageController,
+                                    .endLevelViewController =
+                                        tutorialEndStageController
+                                            ? *tutorialEndStageController
+                                            : static_cast<Presenter::IEndLevelViewController&>(endStageController),
                                     .rewardRankingController = SceneView<RewardRankingUIView>(),
                                     .characterViewUpdater = SceneView<CharacterViewManager>(),
                                     .tileInfoPanelUpdater = SceneView<TileInfoPanelView>(),
@@ -100,21 +103,23 @@ struct InGameScene::Scope {
                                     .timerViewUpdater = SceneView<TimerView>(),
                                     .itemViewUpdater = SceneView<ItemViewManager>(),
                                     .developmentLevelViewUpdater = SceneView<DevelopmentLevelView>(),
-                                    .mainMenuView = mainMenu,
+                                    .mainMenuView = SceneView<MainMenuView>(),
                                 }) {
         auto& itemInfoPanel = SceneView<ItemInfoPanelView>();
         presenter.SetItemInfoPanel(itemInfoPanel.OnFocusItem(), [&itemInfoPanel](ShowItemInfoPanelArgs args) {
             return itemInfoPanel.ShowItemInfoPanelTask(std::move(args));
         });
+        TutorialScope::Connect(presenter);
     }
 
     std::unique_ptr<Model::IGameLogic> gameLogic;
-    NoMainMenu mainMenu;
     std::unique_ptr<Presenter::IUpgradeFacilityViewController> upgradeFacilityController;
     ViewInitializer viewInitializer;
     StartStageController startStageController;
     MainGameViewController mainGameViewController;
     EndStageController endStageController;
+    /// The tutorial's stage end, in place of endStageController.
+    std::unique_ptr<Presenter::IEndLevelViewController> tutorialEndStageController;
     Presenter::InGamePresenter presenter;
 };
 
@@ -129,6 +134,10 @@ Model::IGameLogic* InGameScene::GameLogic() const {
     return m_scope ? m_scope->gameLogic.get() : nullptr;
 }
 
+bool InGameScene::IsRunOpen() const {
+    return m_scope && m_scope->presenter.IsWired();
+}
+
 void InGameScene::Start() {
     m_scope = std::make_unique<Scope>(m_abilityBuilder);
     m_tasks.Spawn(m_scope->presenter.SetupTask(m_tasks.Token()));
@@ -141,7 +150,9 @@ void BuildInGameScene(Node& root, Model::IAbilityBuilder& abilityBuilder) {
     BuildPanelViews(root);
     (void)BuildHudViews(root);
     (void)BuildWindowViews(root);
+    BuildMenuViews(root);
     PlaceIn(root.AddChild("EndlessEndUI"), k_endlessToggle).SetSortOrder(k_hudLayer).Add<EndlessEndUI>();
+    BuildTutorialDialogueView(root);
     root.AddChild("InGameScene").Add<InGameScene>(abilityBuilder);
 }
 

@@ -20,6 +20,8 @@ public:
 
     /// The run's model; null before the first frame.
     Model::IGameLogic* GameLogic() const;
+    /// Whether the run is set up and has not been ended: from the presenter's wiring to its game end.
+    bool IsRunOpen() const;
 
 protected:
     void Start() override;

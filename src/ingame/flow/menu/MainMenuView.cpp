@@ -1,0 +1,100 @@
+#include "ingame/flow/menu/MainMenuView.h"
+
+#include "core/common/TimeScaleManager.h"
+#include "core/run/PlayData.h"
+#include "core/save/UserData.h"
+#include "engine/scene/SceneManager.h"
+#include "ingame/InGameLayout.h"
+#include "ingame/board/tiles/TileViewManager.h"
+#include "ingame/flow/menu/RunState.h"
+#include "ui/animation/ClipAnimationExtension.h"
+#include "ui/input/SelectableExtensions.h"
+#include "ui/options/OptionMenu.h"
+#include "ui/transition/WipeManager.h"
+
+namespace Torv::App::InGame::View {
+namespace {
+
+enum Answer { k_title, k_retry, k_setting, k_close };
+
+/// The index of the first of the buttons clicked from now on.
+Task<int> FirstClick(std::vector<Button*> buttons) {
+    Stream<int> clicks;
+    for (int i = 0; i < std::ssize(buttons); ++i)
+        clicks =
+            clicks.Merge(Core::OnLeftClickAsObservable(*buttons[i]).Select([i](const PointerEvent&) { return i; }));
+    co_return co_await clicks.First();
+}
+
+} // namespace
+
+void MainMenuView::Awake() {
+    m_tileViewManager = &SceneView<TileViewManager>();
+    m_parts.root->SetActive(false);
+}
+
+void MainMenuView::Start() {
+    Core::OnLeftClickAsObservable(*m_parts.menuIconButton)
+        .Subscribe([this](const PointerEvent&) { Life().Spawn(OpenMenuTask()); })
+        .AddTo(Life());
+}
+
+Task<> MainMenuView::OpenMenuTask() {
+    const auto* playData = Data::PlayData::Instance();
+    // A second tap while the menu is up, or one before the run is set up, would push a pause that nothing pops.
+    if ((playData && playData->IsTuorial) || m_isOpen || !IsRunOpen())
+        co_return;
+    m_isOpen = true;
+    TimeScaleManager::Instance()->AddTimeScale(0);
+    m_tileViewManager->SetColliderTemporary(false);
+    m_parts.root->SetActive(true);
+    co_await Core::AwaitablePlay(m_parts.animation, "in");
+
+    while (true) {
+        const int answer =
+            co_await FirstClick({m_parts.titleButton, m_parts.retryButton, m_parts.settingButton, m_parts.closeButton});
+        switch (answer) {
+        case k_title:
+        case k_retry:
+            // The stage end may have taken its own way out meanwhile; only the first one counts.
+            if (!IsRunOpen())
+                continue;
+            co_await LeaveTask(answer == k_retry);
+            co_return;
+        case k_setting:
+            if (auto* options = OptionMenu::TryInstance())
+                Life().Spawn(options->OpenTask(true));
+            continue;
+        default:
+            break;
+        }
+        break;
+    }
+
+    co_await Core::AwaitablePlay(m_parts.animation, "out");
+    m_parts.root->SetActive(false);
+    m_tileViewManager->ResetCollider();
+    TimeScaleManager::Instance()->RemoveCurrentTimeScale();
+    m_isOpen = false;
+}
+
+Task<> MainMenuView::LeaveTask(bool isRetry) {
+    m_GameEndSubject.OnNext();
+    if (auto* wipe = WipeManager::TryInstance())
+        co_await wipe->InTask();
+    if (!isRetry) {
+        // The suspended run stays in the saves, for the title to continue from the start of its stage.
+        SceneManager::Instance().LoadScene("Title_Mobile");
+        co_return;
+    }
+    auto& playData = *Data::PlayData::Instance();
+    auto& userData = *UserData::Instance();
+    if (playData.PlayRecordData.isNotCleard)
+        userData.StatisticsData.currentWinStreak = 0;
+    userData.InterruptionData.reset();
+    userData.SaveUserData();
+    playData.IsContinue = false;
+    SceneManager::Instance().LoadScene("InGame_Mobile");
+}
+
+} // namespace Torv::App::InGame::View

@@ -1,0 +1,73 @@
+#include "ingame/flow/tutorial/SimpleDialogue.h"
+
+#include "engine/runtime/Random.h"
+#include "engine/scene/Tween.h"
+#include "ui/input/InputMapManager.h"
+#include "ui/theme/Theme.h"
+
+namespace Torv::App::InGame::View {
+
+void SimpleDialogue::Start() {
+    auto* map =
+        Core::InputMapManager::Instance() ? Core::InputMapManager::Instance()->FindActionMap("InGame") : nullptr;
+    _inputAction = map ? map->FindAction("NextDialogue") : nullptr;
+    if (!_inputAction) {
+        Log::Error("The input action InGame/NextDialogue is missing");
+        return;
+    }
+    m_life.Add(_inputAction->OnStarted()
+                   .Where([this](const InputContext&) { return _typewriter.IsTyping(); })
+                   .Subscribe([this](const InputContext&) { _typewriter.Skip(); }));
+}
+
+Task<> SimpleDialogue::InitializeTask(std::string plainText, CancellationToken) {
+    GetNode().SetScale(0);
+    _typewriter.SetText(std::move(plainText));
+    co_await Tweens::Scale(GetNode(), 1, 0.4f).SetUnscaled();
+}
+
+Task<> SimpleDialogue::ShowTextTask(std::string plainText, CancellationToken token) {
+    _textLabel.SetColor({0, 0, 0, 0});
+    co_await NextFrame();
+    _typewriter.SetText(std::move(plainText));
+    co_await NextFrame();
+    _textLabel.SetColor(Theme::k_ink);
+    _typewriter.StartTyping();
+    const Handle<SimpleDialogue> self(this);
+    co_await WaitUntil([self] { return !self || !self->_typewriter.IsTyping(); });
+    if (token.IsCancelled() || !self || !_inputAction)
+        co_return;
+    co_await _inputAction->OnStarted().First();
+}
+
+Task<> SimpleDialogue::EndTask(CancellationToken) {
+    co_await Tweens::Scale(GetNode(), 0, 0.2f).SetUnscaled();
+}
+
+void DialogSoundWriter::Awake() {
+    if (!source || sounds.empty())
+        return;
+    if (m_typewriter)
+        m_life.Add(m_typewriter->OnCharacterVisible().Subscribe([this](char32_t c) { OnCharacter(c); }));
+    clipIndex = randomSequence ? NextIndex() : 0;
+}
+
+int DialogSoundWriter::NextIndex() const {
+    return Random::Range(0, static_cast<int>(sounds.size()));
+}
+
+void DialogSoundWriter::OnCharacter(char32_t) {
+    if (!source || sounds.empty())
+        return;
+    const double now = Time::UnscaledNow();
+    if (now - latestTimePlayed <= minSoundDelay)
+        return;
+    const AudioClip& clip = sounds[clipIndex % sounds.size()];
+    // Without interruption a busy source lets the previous blip ring out.
+    if (interruptPreviousSound || !source->IsPlaying())
+        source->Play(clip);
+    clipIndex = randomSequence ? NextIndex() : (clipIndex + 1) % static_cast<int>(sounds.size());
+    latestTimePlayed = now;
+}
+
+} // namespace Torv::App::InGame::View

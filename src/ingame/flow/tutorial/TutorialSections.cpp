@@ -1,0 +1,141 @@
+#include "ingame/flow/tutorial/TutorialSections.h"
+
+#include "core/text/TextTable.h"
+#include "core/text/TextUtility.h"
+#include "ingame/InGameLayout.h"
+
+#include <algorithm>
+#include <regex>
+
+namespace Torv::App::InGame::View {
+namespace {
+
+bool SameRect(const std::optional<Rect>& a, const std::optional<Rect>& b) {
+    if (a.has_value() != b.has_value())
+        return false;
+    return !a || (a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height);
+}
+
+bool SamePosition(const std::optional<Vec2>& a, const std::optional<Vec2>& b) {
+    if (a.has_value() != b.has_value())
+        return false;
+    return !a || (a->x == b->x && a->y == b->y);
+}
+
+} // namespace
+
+bool operator==(const TutorialSection& a, const TutorialSection& b) {
+    return a.m_currentComment == b.m_currentComment && SameRect(a.m_currentMaskRect, b.m_currentMaskRect) &&
+           SamePosition(a.m_currentWindowPosition, b.m_currentWindowPosition);
+}
+
+std::vector<std::string> SplitPages(const std::string& text) {
+    static const std::regex k_blankLine(R"(\r?\n\s*\r?\n)");
+    std::vector<std::string> pages;
+    std::sregex_token_iterator piece(text.begin(), text.end(), k_blankLine, -1);
+    for (; piece != std::sregex_token_iterator(); ++piece)
+        pages.push_back(*piece);
+    // The iterator drops a trailing empty piece and gives nothing for an empty text.
+    if (pages.empty() || std::regex_search(text, std::regex(R"(\r?\n\s*\r?\n$)")))
+        pages.emplace_back();
+    return pages;
+}
+
+SerializedTutorialSection::SerializedTutorialSection(std::string commentKey, std::optional<Rect> maskRect,
+                                                     std::optional<Vec2> windowPosition)
+    : m_localizedCommentKey(std::move(commentKey)), m_useMaskRect(maskRect.has_value()),
+      m_maskRect(maskRect.value_or(Rect{})), m_useWindowPosition(windowPosition.has_value()),
+      m_windowPosition(windowPosition.value_or(Vec2{})) {}
+
+std::vector<TutorialSection> SerializedTutorialSection::ConvertSections() const {
+    const std::string text = TextUtility::ConvertTagText(TextTable::GetDialogueText(m_localizedCommentKey));
+    std::vector<TutorialSection> pages;
+    for (std::string& page : SplitPages(text)) {
+        const bool isFirst = pages.empty();
+        pages.emplace_back(std::move(page), isFirst && m_useMaskRect ? std::optional(m_maskRect) : std::nullopt,
+                           isFirst && m_useWindowPosition ? std::optional(m_windowPosition) : std::nullopt);
+    }
+    return pages;
+}
+
+std::vector<TutorialSection> ScriptableDialogSection::GetSections() const {
+    std::vector<TutorialSection> pages;
+    for (const SerializedTutorialSection& section : m_sections)
+        for (TutorialSection& page : section.ConvertSections())
+            if (std::ranges::find(pages, page) == pages.end())
+                pages.push_back(std::move(page));
+    return pages;
+}
+
+std::vector<TutorialSection> ScriptableDialogueSectionGroup::GetSections(const std::string& key) const {
+    const auto found = m_sectionMap.find(key);
+    return found == m_sectionMap.end() ? std::vector<TutorialSection>{} : found->second.GetSections();
+}
+
+namespace {
+
+/// A spotlight round an area of the in-game layout, with some room.
+Rect Around(const Rect& area, float margin = 16) {
+    const Vec2 centre = area.Center();
+    return {centre.x, centre.y, area.width + 2 * margin, area.height + 2 * margin};
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    return Rect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)},
+                            {std::max(a.x + a.width, b.x + b.width), std::max(a.y + a.height, b.y + b.height)});
+}
+
+ScriptableDialogueSectionGroup MakeInGameSections() {
+    using namespace Layout;
+    const float cell = k_board.width / 5;
+    const Rect lessonTile{k_board.x + 2 * cell, k_board.y + 2 * cell, cell, cell};
+    // The draw's three cards and its buttons.
+    const Rect cards{-690, -394, 1380, 580};
+    const Rect drawButtons{-850, -500, 1700, 104};
+    // The shop's window.
+    const Rect shop{-822, -495, 1144, 885};
+
+    // Balloon positions, each keeping the whole balloon on the canvas: beside the board, or under the top strip.
+    const Vec2 belowTop{560, 150};
+    const Vec2 rightOfBoard{665, -60};
+    const Vec2 centre{0, 0};
+    const Vec2 overCards{0, 330};
+
+    ScriptableDialogueSectionGroup group;
+    auto add = [&group](std::string key, std::vector<SerializedTutorialSection> sections) {
+        group.m_sectionMap.emplace(std::move(key), ScriptableDialogSection{std::move(sections)});
+    };
+    add("Section1", {{"Welcome", {}, centre}});
+    add("Section2", {{"Target", Around(k_timer), belowTop}, {"Stage", Around(k_stageInfo), belowTop}});
+    add("Section3", {{"DrawTime", Around(k_timer), belowTop}});
+    add("Section4", {{"Cards", Around(cards), overCards}, {"Cards_2", Around(cards)}});
+    add("Section5", {{"PlaceTile", Around(lessonTile, 8), rightOfBoard}});
+    add("Section5_2", {{"Workers", Around(k_board), rightOfBoard}});
+    add("Section6", {{"TileInfo", Around(k_board), rightOfBoard}});
+    add("Section6_2", {{"TileInfoRead", {}, centre}});
+    add("Section7", {{"Money", Around(Union(k_money, k_roundMoney)), belowTop}});
+    // The last page leaves the cards in the spotlight, for the player to choose.
+    add("Section8", {{"Tokens", Around(drawButtons, 8), overCards},
+                     {"Tokens_2", Around(drawButtons, 8)},
+                     {"LevelUp", Around(cards), overCards},
+                     {"LevelUp_2", Around(cards)}});
+    add("Section8_2", {{"LevelUpTile", Around(lessonTile, 8), rightOfBoard}});
+    add("Section8_3", {{"Levels", Around(k_developmentLevel), rightOfBoard}});
+    add("Section9", {{"Resources", Around(k_resources), Vec2{665, -10}}});
+    add("Section10", {{"Cleared", {}, Vec2{0, 300}}});
+    add("Section11", {{"Rewards", Around(k_tokens), Vec2{665, -80}}});
+    add("Section12", {{"Shop", Around(shop), Vec2{650, 0}}});
+    add("Section13", {{"NextStage", Around(k_timer), belowTop}});
+    add("Section14", {{"FreeDraw", Around(drawButtons, 8), overCards}});
+    add("Section15", {{"Farewell", {}, centre}});
+    return group;
+}
+
+} // namespace
+
+const ScriptableDialogueSectionGroup& InGameTutorialSections() {
+    static const ScriptableDialogueSectionGroup group = MakeInGameSections();
+    return group;
+}
+
+} // namespace Torv::App::InGame::View

@@ -1,0 +1,256 @@
+#include "../ingame_flow/RunFixture.h"
+#include "ingame/flow/menu/MainMenuView.h"
+#include "ingame/flow/menu/RecordWindowView.h"
+#include "ingame/flow/menu/TutorialView.h"
+
+#include <random>
+
+namespace Torv::Testing {
+namespace {
+
+using namespace App::InGame;
+using namespace App::InGame::View;
+
+constexpr std::string_view k_menuIcon = "MenuButton";
+constexpr std::string_view k_menuTitle = "MainMenu/Root/Panel/Buttons/Title";
+constexpr std::string_view k_menuRetry = "MainMenu/Root/Panel/Buttons/Retry";
+constexpr std::string_view k_menuClose = "MainMenu/Root/Panel/Buttons/Close";
+constexpr std::string_view k_recordsIcon = "RecordsButton";
+constexpr std::string_view k_recordsClose = "RecordWindow/Root/Window/Close";
+constexpr std::string_view k_stagePrev = "RecordWindow/Root/Window/StagePage/Prev";
+constexpr std::string_view k_stageNext = "RecordWindow/Root/Window/StagePage/Next";
+
+class MenuTest : public RunFixture {
+protected:
+    MainMenuView& Menu() { return View<MainMenuView>(); }
+    RecordWindowView& Records() { return View<RecordWindowView>(); }
+    Lifetime life;
+
+    /// Taps the icon until its window is up, answering whatever covers it meanwhile.
+    void OpenBy(std::string_view icon, const std::function<bool()>& isOpen) {
+        ASSERT_TRUE(GetEngine().StepUntil(
+            [&] {
+                if (isOpen())
+                    return true;
+                if (!TapIfShown(icon))
+                    Answer();
+                return false;
+            },
+            60));
+        GetEngine().StepSeconds(0.5f);
+    }
+
+    Label& YearText() { return *Records().GetParts().stageRecordView->GetParts().yearText; }
+};
+
+TEST_F(MenuTest, TitleAndRetryFromTheMenuLeaveTheRunCleanlyAtAnyMoment) {
+    std::mt19937 random(7);
+    for (const bool isRetry : {false, true, false, true, false, true}) {
+        SCOPED_TRACE(isRetry ? "retry" : "title");
+        LoadRun();
+        const auto* firstLogic = Logic();
+        const float wait = std::uniform_real_distribution<float>(0, 40)(random);
+        GetEngine().StepUntil(
+            [&] {
+                Answer();
+                return false;
+            },
+            wait);
+        if (IsOnTitle())
+            continue;
+        OpenBy(k_menuIcon, [&] { return Menu().IsOpen(); });
+        ASSERT_TRUE(IsPaused());
+        Tap(isRetry ? k_menuRetry : k_menuTitle);
+        if (isRetry) {
+            ASSERT_TRUE(GetEngine().StepUntil([&] { return Logic() && Logic() != firstLogic; }, 10));
+            EXPECT_FALSE(Saves().InterruptionData.has_value());
+            EXPECT_FALSE(Play().IsContinue);
+            EXPECT_EQ(Play().TownID, "OfficeTown");
+            WaitForStageStart();
+            EXPECT_EQ(Play().StageLevel, 0);
+            ASSERT_TRUE(IsRunning()) << "the new run must not inherit a pause";
+        } else {
+            ASSERT_TRUE(GetEngine().StepUntil([&] { return IsOnTitle(); }, 10));
+        }
+    }
+}
+
+TEST_F(MenuTest, TitleKeepsTheSuspendedRunAndTheWinStreakWhileRetryDropsIt) {
+    for (const bool isRetry : {false, true}) {
+        SCOPED_TRACE(isRetry ? "retry" : "title");
+        LoadRun();
+        WaitForStageStart();
+        ASSERT_TRUE(PlayStage(true));
+        ASSERT_TRUE(Saves().InterruptionData.has_value()) << "the second stage writes the snapshot";
+        Saves().StatisticsData.currentWinStreak = 3;
+        Play().PlayRecordData.isNotCleard = true;
+        OpenBy(k_menuIcon, [&] { return Menu().IsOpen(); });
+        Tap(isRetry ? k_menuRetry : k_menuTitle);
+        GetEngine().StepSeconds(3);
+        EXPECT_EQ(Saves().InterruptionData.has_value(), !isRetry);
+        EXPECT_EQ(Saves().StatisticsData.currentWinStreak, isRetry ? 0 : 3);
+        EXPECT_EQ(IsOnTitle(), !isRetry);
+    }
+}
+
+TEST_F(MenuTest, ADoubleTapOpensTheMenuAndTheRecordsOnceAndTheTutorialNeither) {
+    LoadRun();
+    WaitForStageStart();
+    struct Case {
+        std::string_view icon;
+        std::string_view close;
+        std::function<bool()> isOpen;
+    };
+    for (const Case& window : {Case{k_menuIcon, k_menuClose, [&] { return Menu().IsOpen(); }},
+                               Case{k_recordsIcon, k_recordsClose, [&] { return Records().IsOpen(); }}}) {
+        SCOPED_TRACE(window.icon);
+        // The stage's first draw comes as it starts; let it come and go first.
+        GetEngine().StepUntil(
+            [&] {
+                Answer();
+                return false;
+            },
+            3);
+        WaitForStageStart();
+        ASSERT_TRUE(IsRunning());
+        Tap(window.icon);
+        // A second tap in the same moment, before the window covers the icon.
+        life.Spawn(window.icon == k_menuIcon ? Menu().OpenMenuTask() : Records().OpenWindowTask());
+        GetEngine().StepSeconds(1);
+        ASSERT_TRUE(window.isOpen());
+        EXPECT_TRUE(IsPaused());
+        Tap(window.close);
+        ASSERT_TRUE(GetEngine().StepUntil([&] { return !window.isOpen(); }, 1));
+        EXPECT_FALSE(IsPaused()) << "a second tap must not leave a pause behind";
+        WaitForStageStart();
+    }
+
+    Play().IsTuorial = true;
+    Tap(k_menuIcon);
+    Tap(k_recordsIcon);
+    GetEngine().StepSeconds(1);
+    EXPECT_FALSE(Menu().IsOpen());
+    EXPECT_FALSE(Records().IsOpen());
+    Play().IsTuorial = false;
+}
+
+TEST_F(MenuTest, OnceTheStageEndHasLeftTheRunNeitherTheMenuNorTheRecordsOpen) {
+    LoadRun();
+    WaitForStageStart();
+    ASSERT_TRUE(GetEngine().StepUntil(
+        [&] {
+            Play().Money = 0;
+            if (IsShown(k_resultTitle))
+                return true;
+            Answer();
+            return false;
+        },
+        120));
+    GetEngine().StepSeconds(1);
+    Tap(k_resultTitle);
+    ASSERT_TRUE(GetEngine().StepUntil([&] { return !Scene()->IsRunOpen(); }, 2));
+    ASSERT_FALSE(IsOnTitle());
+    life.Spawn(Menu().OpenMenuTask());
+    life.Spawn(Records().OpenWindowTask());
+    EXPECT_FALSE(Menu().IsOpen());
+    EXPECT_FALSE(Records().IsOpen());
+    ASSERT_TRUE(GetEngine().StepUntil([&] { return IsOnTitle(); }, 10));
+}
+
+TEST_F(MenuTest, TheRecordsShowTheRunningStageFirstAndPageWithinTheList) {
+    LoadRun();
+    WaitForStageStart();
+    for (int cell = 0; cell < 3; ++cell)
+        Logic()->AddFacility(AddFacilityArgs{"ChickenFactory", Vec2Int{cell, 0}});
+    ASSERT_TRUE(PlayStage(Outcome::AsPlayed));
+    ASSERT_EQ(Play().StageLevel, 1);
+    Logic()->AddFacility(AddFacilityArgs{"ChickenFactory", Vec2Int{4, 4}});
+    auto& stages = Play().StageRecordList;
+    ASSERT_EQ(stages.size(), 2u);
+    stages[1]->faciityRecordList.at(1)->totalMoney = 500;
+    stages[1]->faciityRecordList.at(2)->totalMoney = 900;
+    GetEngine().StepUntil(
+        [&] {
+            Answer();
+            return false;
+        },
+        3);
+    WaitForStageStart();
+    OpenBy(k_recordsIcon, [&] { return Records().IsOpen(); });
+    auto& page = *Records().GetParts().stageRecordView;
+    EXPECT_EQ(page.CurrentIndex(), 1);
+    EXPECT_EQ(YearText().Text(), "Year 2");
+    EXPECT_EQ(page.GetParts().totalMoneyText->numberText().Text(), "-");
+    EXPECT_TRUE(IsShown(k_stagePrev));
+    EXPECT_FALSE(IsShown(k_stageNext));
+    ASSERT_EQ(page.RowCount(), std::ssize(stages[1]->faciityRecordList));
+    const auto rows = page.GetParts().scrollRect->Content().GetAllInChildren<FacilityRecordElementView>();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_NE(rows[0]->GetParts().revenueText->numberText().Text().find("900"), std::string::npos);
+    EXPECT_NE(rows[1]->GetParts().revenueText->numberText().Text().find("500"), std::string::npos);
+
+    // Quick taps on previous: the second lands while the first page is still building.
+    Tap(k_stagePrev);
+    GetEngine().Tap(Find(k_stagePrev));
+    GetEngine().StepSeconds(1);
+    EXPECT_EQ(page.CurrentIndex(), 0);
+    EXPECT_EQ(YearText().Text(), "Year 1");
+    EXPECT_EQ(page.RowCount(), std::ssize(stages[0]->faciityRecordList));
+    EXPECT_FALSE(IsShown(k_stagePrev));
+    EXPECT_TRUE(IsShown(k_stageNext));
+    EXPECT_NE(page.GetParts().totalMoneyText->numberText().Text(), "-");
+
+    Tap(k_recordsClose);
+    ASSERT_TRUE(GetEngine().StepUntil([&] { return !Records().IsOpen(); }, 1));
+    EXPECT_FALSE(IsShown("RecordWindow/Root"));
+    EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(MenuTest, ResourceNumbersShowTheirSizeInTheColourOfTheirSign) {
+    LoadRun();
+    auto& row = *Records().GetParts().playRecordView->GetParts().getResourcesView;
+    struct Case {
+        int value;
+        std::string text;
+        Color color;
+    } cases[] = {{5, "5", row.m_positiveColor}, {-3, "3", row.m_negativeColor}, {0, "0", row.m_defaultColor}};
+    for (const Case& item : cases) {
+        auto& label = *Find("RecordWindow/Root/Window/RunPage/Lines/Gained/Values/Resource2").Get<Label>();
+        row.SetResourceData(0, item.value, 0);
+        EXPECT_EQ(label.Text(), item.text);
+        EXPECT_EQ(label.GetColor(), item.color);
+    }
+}
+
+TEST_F(MenuTest, TheHowToPlayPagesShowOnlyTheWaysThatLeadSomewhere) {
+    LoadRun();
+    auto& pages = View<TutorialView>();
+    const auto& parts = pages.GetParts();
+    life.Spawn(pages.OpenTask());
+    GetEngine().StepSeconds(0.5f);
+    const auto shown = [&] {
+        int index = -1;
+        for (int i = 0; i < std::ssize(parts.pages); ++i)
+            if (parts.pages[static_cast<std::size_t>(i)]->IsActive())
+                index = index == -1 ? i : -2;
+        return index;
+    };
+    EXPECT_EQ(shown(), 0);
+    EXPECT_FALSE(parts.prevButton->GetNode().IsActive());
+    EXPECT_TRUE(parts.nextButton->GetNode().IsActive());
+    for (std::size_t i = 1; i < parts.pages.size(); ++i)
+        ASSERT_TRUE(GetEngine().Tap(parts.nextButton->GetNode()));
+    GetEngine().StepSeconds(0.2f);
+    EXPECT_EQ(shown(), std::ssize(parts.pages) - 1);
+    EXPECT_TRUE(parts.prevButton->GetNode().IsActive());
+    EXPECT_FALSE(parts.nextButton->GetNode().IsActive());
+    pages.ShowPage(99);
+    EXPECT_EQ(shown(), std::ssize(parts.pages) - 1);
+    ASSERT_TRUE(GetEngine().Tap(parts.closeButton->GetNode()));
+    GetEngine().StepSeconds(0.5f);
+    EXPECT_FALSE(pages.IsOpen());
+    EXPECT_FALSE(parts.root->IsActive());
+}
+
+} // namespace
+} // namespace Torv::Testing

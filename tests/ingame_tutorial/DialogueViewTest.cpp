@@ -1,0 +1,206 @@
+#include "core/common/TimeScaleManager.h"
+#include "engine/text/Localization.h"
+#include "ingame/flow/tutorial/TutorialDialogueView.h"
+#include "support/GameSession.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace Torv::Testing {
+namespace {
+
+using namespace App::InGame::View;
+
+/// The dialogue layer alone in a scene of the real game.
+class DialogueViewTest : public ::testing::Test, public GameSession {
+protected:
+    DialogueViewTest() {
+        GetEngine().Scenes().AddScene("Dialogue", [this](Node& root) { m_view = &BuildTutorialDialogueView(root); });
+        GetEngine().Scenes().LoadScene("Dialogue");
+        Wait(0.1f);
+    }
+
+    TutorialDialogueView& View() { return *m_view; }
+    bool IsPaused() { return TimeScaleManager::Instance()->IsStop(); }
+
+    /// Presses "NextDialogue" once each page has been typed, until the task ends; the number of presses.
+    int PressThrough(const Task<>& task, int maxPresses = 40) {
+        const SimpleDialogue& balloon = *View().GetParts().dialog;
+        int presses = 0;
+        for (; presses < maxPresses && !task.IsDone(); ++presses) {
+            GetEngine().StepUntil([&] { return task.IsDone() || !balloon.IsTyping(); });
+            GetEngine().Step(3);
+            if (balloon.IsTyping()) {
+                --presses;
+                continue;
+            }
+            if (!task.IsDone())
+                GetEngine().PressControl("Key/Space");
+            Wait(0.05f);
+        }
+        Wait(0.5f);
+        return presses;
+    }
+
+    /// Presses until no dialogue plays its pages; the keys shown on the way.
+    std::vector<std::string> PressUntilIdle(float maxSeconds = 30) {
+        std::vector<std::string> keys;
+        for (float t = 0; t < maxSeconds; t += 0.4f) {
+            Wait(0.4f);
+            if (View().IsPlaying() && (keys.empty() || keys.back() != View().CurrentKey()))
+                keys.push_back(View().CurrentKey());
+            EXPECT_LE(View().PauseCount(), 1);
+            if (View().IsPlaying() && !View().IsHeld())
+                GetEngine().PressControl("Key/Space");
+            else if (!View().IsPlaying() && View().WaitingCount() == 0)
+                break;
+        }
+        return keys;
+    }
+
+    TutorialDialogueView* m_view = nullptr;
+};
+
+TEST(DialoguePages, BlankLinesCutATextIntoPages) {
+    const struct {
+        std::string text;
+        std::vector<std::string> pages;
+    } cases[] = {
+        {"", {""}},
+        {"one", {"one"}},
+        {"one\ntwo", {"one\ntwo"}},
+        {"one\n\ntwo", {"one", "two"}},
+        {"one\r\n \t\r\n\n two", {"one", " two"}},
+        {"\n\none", {"", "one"}},
+        {"one\n\n", {"one", ""}},
+    };
+    for (const auto& [text, pages] : cases)
+        EXPECT_EQ(SplitPages(text), pages) << text;
+}
+
+TEST(DialoguePages, OnlyASectionsFirstPageMovesTheSpotlightAndARepeatedPageShowsOnce) {
+    ScriptableDialogSection dialogue{
+        {{"Welcome", Rect{1, 2, 3, 4}, Vec2{5, 6}}, {"Welcome", Rect{1, 2, 3, 4}, Vec2{5, 6}}}};
+    const auto pages = dialogue.GetSections();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(pages[0].maskRect() && pages[0].windowPosition());
+    EXPECT_FALSE(pages[1].maskRect() || pages[1].windowPosition());
+    EXPECT_FALSE(pages[1].comment().empty());
+}
+
+TEST(DialoguePages, EveryKeyThatTheTutorialPlaysHasTextInEveryLocale) {
+    const auto& group = InGameTutorialSections();
+    for (const char* key : {"Section1", "Section2", "Section3", "Section4", "Section5", "Section5_2", "Section6",
+                            "Section6_2", "Section7", "Section8", "Section8_2", "Section8_3", "Section9", "Section10",
+                            "Section11", "Section12", "Section13", "Section14", "Section15"}) {
+        ASSERT_TRUE(group.m_sectionMap.contains(key)) << key;
+        for (const auto& section : group.m_sectionMap.find(key)->second.m_sections)
+            for (const Locale locale : k_locales) {
+                const std::string* text = Localization::Find("Dialogue", section.m_localizedCommentKey, locale);
+                EXPECT_TRUE(text && !text->empty()) << key << " " << section.m_localizedCommentKey;
+            }
+    }
+}
+
+TEST_F(DialogueViewTest, ADialoguePausesTheGameUntilItsLastPageIsDismissed) {
+    Task<> play = View().PlayDialogueTask("Section1", false);
+    Wait(0.1f);
+    EXPECT_TRUE(IsPaused());
+    EXPECT_TRUE(View().GetParts().blockMaskRect->IsActiveInHierarchy());
+    // Two pages, each typed and then dismissed: a press while typing only completes the text.
+    Wait(0.6f);
+    ASSERT_TRUE(View().GetParts().dialog->IsTyping());
+    GetEngine().PressControl("Key/Space");
+    EXPECT_FALSE(View().GetParts().dialog->IsTyping());
+    EXPECT_FALSE(play.IsDone());
+    EXPECT_GE(PressThrough(play), 2);
+    EXPECT_TRUE(play.IsDone());
+    EXPECT_FALSE(IsPaused());
+    EXPECT_FALSE(View().GetParts().rootRect->IsActiveInHierarchy());
+    EXPECT_FALSE(View().GetParts().blockMaskRect->IsActiveInHierarchy());
+}
+
+TEST_F(DialogueViewTest, AHeldDialogueKeepsThePauseButLetsInputThroughUntilItIsClosed) {
+    Task<> play = View().PlayDialogueTask("Section5", true);
+    PressThrough(play);
+    ASSERT_TRUE(play.IsDone());
+    EXPECT_TRUE(View().IsHeld());
+    EXPECT_TRUE(IsPaused());
+    EXPECT_TRUE(View().GetParts().maskParentRect->IsActiveInHierarchy());
+    EXPECT_FALSE(View().GetParts().blockMaskRect->IsActiveInHierarchy());
+    EXPECT_GT(View().GetParts().unmaskRect->Size().x, 0);
+
+    Task<> end = View().EndDialogueTask();
+    Wait(0.5f);
+    EXPECT_TRUE(end.IsDone());
+    EXPECT_FALSE(IsPaused());
+    // Closing again changes nothing, and takes no one else's pause away.
+    auto other = TimeScaleManager::Instance()->AddTimeScale(0);
+    Task<> again = View().EndDialogueTask();
+    Wait(0.1f);
+    EXPECT_TRUE(again.IsDone());
+    EXPECT_TRUE(IsPaused());
+}
+
+TEST_F(DialogueViewTest, OverlappingDialoguesTakeTurnsAndLeaveNoPauseBehind) {
+    // As the first payout and the first resource may come together, or a held dialogue meet the next one.
+    const struct {
+        const char* name;
+        std::function<std::vector<Task<>>(TutorialDialogueView&)> start;
+        std::vector<std::string> keys;
+    } cases[] = {
+        {"two delayed",
+         [](TutorialDialogueView& view) {
+             std::vector<Task<>> tasks;
+             tasks.push_back(view.DelayPlayDialogueTask("Section7", 0.5f, false));
+             tasks.push_back(view.DelayPlayDialogueTask("Section9", 1, false));
+             return tasks;
+         },
+         {"Section7", "Section9"}},
+        {"held, then another",
+         [](TutorialDialogueView& view) {
+             std::vector<Task<>> tasks;
+             tasks.push_back(view.PlayDialogueTask("Section4", true));
+             tasks.push_back(view.DelayPlayDialogueTask("Section8", 1, true));
+             tasks.push_back(view.PlayDialogueTask("Section9", false));
+             return tasks;
+         },
+         {"Section4", "Section8", "Section9"}},
+    };
+    for (const auto& [name, start, keys] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<Task<>> tasks = start(View());
+        EXPECT_EQ(PressUntilIdle(), keys);
+        for (const Task<>& task : tasks)
+            EXPECT_TRUE(task.IsDone());
+        EXPECT_FALSE(View().IsPlaying());
+        EXPECT_FALSE(IsPaused());
+    }
+}
+
+TEST_F(DialogueViewTest, AnUnknownKeyWarnsAndPlaysOneEmptyPage) {
+    LogCapture log;
+    Task<> play = View().PlayDialogueTask("NoSuchSection", false);
+    Wait(1);
+    EXPECT_TRUE(View().GetParts().rootRect->IsActiveInHierarchy());
+    EXPECT_FALSE(play.IsDone());
+    GetEngine().PressControl("Key/Space");
+    Wait(0.5f);
+    EXPECT_TRUE(play.IsDone());
+    EXPECT_FALSE(IsPaused());
+    ASSERT_EQ(log.Warnings().size(), 1u);
+    EXPECT_NE(log.Warnings()[0].find("NoSuchSection"), std::string::npos);
+}
+
+TEST_F(DialogueViewTest, ClosingAHeldToBeDialogueBeforeItsLastPageClosesItAfterThatPage) {
+    Task<> play = View().PlayDialogueTask("Section5", true);
+    Wait(0.2f);
+    Task<> end = View().EndDialogueTask();
+    PressThrough(play);
+    EXPECT_TRUE(end.IsDone());
+    EXPECT_FALSE(View().IsPlaying());
+    EXPECT_FALSE(IsPaused());
+}
+
+} // namespace
+} // namespace Torv::Testing

@@ -1,0 +1,73 @@
+#include "Gallery.h"
+
+#include "ingame/board/tiles/TileView.h"
+#include "ingame/board/tiles/TileViewManager.h"
+#include "ingame/flow/tutorial/TutorialDialogueView.h"
+
+#include <set>
+
+namespace Torv {
+namespace {
+
+using App::InGame::View::TileViewManager;
+using App::InGame::View::TutorialDialogueView;
+
+Node* Shown(std::string_view path) {
+    Node* node = SceneManager::Instance().Find(path);
+    return node && node->IsActiveInHierarchy() ? node : nullptr;
+}
+
+/// The first run of a new player: each dialogue is shot once its first page has been typed.
+const Tour k_tour("tutorial", [](Gallery& gallery) {
+    Engine& engine = gallery.GetEngine();
+    engine.StepUntil([] { return Shown("TitleButtons/Start") != nullptr; }, 10);
+    engine.Tap(*Shown("TitleButtons/Start"));
+    std::set<std::string> shot;
+    bool isInRun = false;
+    engine.StepUntil(
+        [&] {
+            if (SceneManager::Instance().IsSceneLoaded("Title_Mobile"))
+                return isInRun;
+            isInRun = true;
+            auto* dialogue = SceneManager::Instance().FindComponent<TutorialDialogueView>();
+            if (dialogue && dialogue->IsPlaying() && !dialogue->IsHeld()) {
+                engine.StepSeconds(0.6f);
+                if (Node* balloon = Shown("TutorialDialogue/Root/Balloon")) {
+                    if (shot.insert(dialogue->CurrentKey()).second) {
+                        engine.Tap(*balloon);
+                        engine.StepSeconds(0.4f);
+                        gallery.Shoot("tutorial-" + dialogue->CurrentKey());
+                    }
+                    engine.Tap(*balloon);
+                }
+                return false;
+            }
+            if (Shown("TileSelect/Overlay")) {
+                engine.StepSeconds(0.3f);
+                engine.Tap(SceneManager::Instance().FindComponent<TileViewManager>()->GetTile(2, 2)->GetNode());
+                return false;
+            }
+            if (Node* cards = Shown("FacilitySelect/Root/Cards"); cards && cards->ChildCount() > 0) {
+                engine.StepSeconds(0.5f);
+                if (Node* body = cards->Child(0).Find("Body"))
+                    engine.Tap(*body);
+                return false;
+            }
+            if (dialogue && dialogue->IsHeld()) {
+                engine.Tap(SceneManager::Instance().FindComponent<TileViewManager>()->GetTile(2, 2)->GetNode());
+                return false;
+            }
+            for (const char* button :
+                 {"MessageWindow/Window/Message/Panel/Buttons/Button", "Shop/Root/Window/Buttons/Skip"})
+                if (Node* node = Shown(button)) {
+                    engine.Tap(*node);
+                    return false;
+                }
+            engine.Step();
+            return false;
+        },
+        600);
+});
+
+} // namespace
+} // namespace Torv
