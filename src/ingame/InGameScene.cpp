@@ -40,6 +40,7 @@
 #include "ingame/panels/gauge/DevelopmentLevelView.h"
 #include "ingame/panels/pickers/GroundTileSelectView.h"
 #include "ingame/panels/pickers/ReplaceTileSelectView.h"
+#include "ingame/panels/rewards/StageRewardView.h"
 #include "ingame/panels/shop/ShopView.h"
 #include "model/run/GameLogic.h"
 
@@ -151,6 +152,7 @@ void BuildInGameScene(Node& root, Model::IAbilityBuilder& abilityBuilder) {
     (void)BuildHudViews(root);
     (void)BuildWindowViews(root);
     BuildMenuViews(root);
+    (void)BuildStageRewardView(root);
     PlaceIn(root.AddChild("EndlessEndUI"), k_endlessToggle).SetSortOrder(k_hudLayer).Add<EndlessEndUI>();
     BuildTutorialDialogueView(root);
     root.AddChild("InGameScene").Add<InGameScene>(abilityBuilder);

@@ -186,5 +186,27 @@ TEST_F(RunTest, ACapsulesFacilityAndABoughtGroundGoOnTheBoardAndTheShopComesBack
     EXPECT_TRUE(IsRunning());
 }
 
+TEST_F(RunTest, AGroundThatNoTileCanTakeStaysOnSaleAndUnpaid) {
+    LoadRun();
+    WaitForStageStart();
+    onShop = [&] {
+        auto& shop = View<View::ShopView>();
+        GetEngine().StepSeconds(1);
+        View::ShopItemUI* slot = shop.GroundSlot(0);
+        ASSERT_TRUE(slot);
+        for (auto* tile : Logic()->Context().Tiles)
+            tile->AddGround(slot->ID);
+        const int before = Play().TokenCount[static_cast<std::size_t>(TokenType::ShopMoney)];
+        EXPECT_FALSE(Buy(Logic()->SendBuyGroundInfo(), *slot->GetParts().buyButton));
+        GetEngine().StepSeconds(1);
+        EXPECT_FALSE(slot->IsSoldOut());
+        EXPECT_EQ(Play().TokenCount[static_cast<std::size_t>(TokenType::ShopMoney)], before);
+        EXPECT_EQ(View<View::TokenView>().Count(TokenType::ShopMoney), before);
+        EXPECT_TRUE(shop.GetParts().shopViewRoot->IsActiveInHierarchy());
+    };
+    ASSERT_TRUE(PlayStage(Outcome::Clear));
+    EXPECT_TRUE(shopChecked);
+}
+
 } // namespace
 } // namespace Torv::Testing

@@ -2,6 +2,7 @@
 #include "ingame/flow/menu/MainMenuView.h"
 #include "ingame/flow/menu/RecordWindowView.h"
 #include "ingame/flow/menu/TutorialView.h"
+#include "ingame/panels/rewards/StageRewardView.h"
 
 #include <random>
 
@@ -250,6 +251,37 @@ TEST_F(MenuTest, TheHowToPlayPagesShowOnlyTheWaysThatLeadSomewhere) {
     GetEngine().StepSeconds(0.5f);
     EXPECT_FALSE(pages.IsOpen());
     EXPECT_FALSE(parts.root->IsActive());
+}
+
+Task<> Keep(Task<RewardType> task, std::optional<RewardType>* answer) {
+    *answer = co_await std::move(task);
+}
+
+TEST_F(MenuTest, TheStageRewardPanelAnswersTheFirstButtonPressedDown) {
+    LoadRun();
+    WaitForStageStart();
+    GetEngine().StepUntil(
+        [&] {
+            Answer();
+            return false;
+        },
+        3);
+    WaitForStageStart();
+    TimeScaleManager::Instance()->AddTimeScale(0);
+    auto& panel = View<StageRewardView>();
+    const auto& parts = panel.GetParts();
+    for (const auto& [button, type] :
+         {std::pair{parts.addCharaButton, RewardType::AddChara},
+          std::pair{parts.addGroundButton, RewardType::AddGround}, std::pair{parts.addMapButton, RewardType::AddMap}}) {
+        std::optional<RewardType> answer;
+        life.Spawn(Keep(panel.SelectRewardTask(), &answer));
+        ASSERT_TRUE(parts.rootObject->IsActive());
+        GetEngine().Step();
+        ASSERT_TRUE(GetEngine().Tap(button->GetNode()));
+        GetEngine().StepSeconds(0.1f);
+        EXPECT_EQ(answer, type);
+        EXPECT_FALSE(parts.rootObject->IsActive());
+    }
 }
 
 } // namespace

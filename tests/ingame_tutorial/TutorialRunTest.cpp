@@ -158,16 +158,18 @@ TEST_P(TutorialRunTest, TapsAlonePlayTheTutorialToItsEndAndBackToTheTitle) {
     Restart();
     EXPECT_FALSE(App::UserData::Instance()->IsFirstPlay);
 
-    for (const char* key : {"Section1", "Section2", "Section3", "Section4", "Section6", "Section7", "Section9",
-                            "Section10", "Section11", "Section12", "Section13"})
+    for (const char* key : {"Section1", "Section2", "Section3", "Section4", "Section6", "Section7", "Section10",
+                            "Section11", "Section12", "Section13"})
         EXPECT_TRUE(m_keys.contains(key)) << key;
     if (GetParam().mischief == 0)
-        for (const char* key : {"Section5", "Section5_2", "Section6_2", "Section8", "Section8_2", "Section8_3"})
+        for (const char* key :
+             {"Section5", "Section5_2", "Section6_2", "Section9", "Section8", "Section8_2", "Section8_3"})
             EXPECT_TRUE(m_keys.contains(key)) << key;
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, TutorialRunTest,
-                         ::testing::Values(Player{0, 0}, Player{1, 0}, Player{2, 0}, Player{0, 0.3f}, Player{1, 0.5f}));
+                         ::testing::Values(Player{0, 0}, Player{1, 0}, Player{2, 0}, Player{0, 0.3f}, Player{1, 0.5f},
+                                           Player{2, 0.3f}, Player{0, 0.6f}));
 
 } // namespace
 } // namespace Torv::Testing

@@ -7,6 +7,7 @@
 #include "ingame/flow/menu/MainMenuView.h"
 #include "ingame/flow/menu/RecordWindowView.h"
 #include "ingame/flow/menu/TutorialView.h"
+#include "ingame/panels/rewards/StageRewardView.h"
 #include "model/run/GameLogic.h"
 
 namespace Torv {
@@ -117,6 +118,15 @@ const Tour k_tour("menu", [](Gallery& gallery) {
         gallery.Tap("HowToPlay/Root/Panel/Next");
     gallery.Wait(0.3f);
     gallery.Shoot("menu-how-to-play-last");
+    gallery.Tap("HowToPlay/Root/Panel/Close");
+    gallery.Wait(0.5f);
+
+    // Nor the stage reward panel.
+    life.Spawn([](Task<RewardType> choice) -> Task<> {
+        (void)co_await std::move(choice);
+    }(SceneView<StageRewardView>().SelectRewardTask()));
+    gallery.Wait(0.2f);
+    gallery.Shoot("menu-stage-reward");
 });
 
 } // namespace

@@ -68,7 +68,7 @@ TutorialView& BuildHowToPlay(Node& root) {
     prev.GetNode().Place({0, 0}, {48, 48}, {k_touchSize, k_touchSize});
     auto& next = AddSignButton<TorvButton>(panel, "Next", "ArrowRight");
     next.GetNode().Place({1, 0}, {-48, 48}, {k_touchSize, k_touchSize});
-    auto& close = AddButton<TorvButton>(panel, "Close", UIText("MenuClose"), ButtonStyle::Primary);
+    auto& close = AddButton<TorvButton>(panel, "Close", UIText("MenuPagesClose"), ButtonStyle::Primary);
     close.GetNode().Place({0.5f, 0}, {0, 44}, k_buttonSize);
 
     ClipPlayer& clips = AddPopClips(window, panel);

@@ -92,6 +92,8 @@ ScriptableDialogueSectionGroup MakeInGameSections() {
     // The draw's three cards and its buttons.
     const Rect cards{-690, -394, 1380, 580};
     const Rect drawButtons{-850, -500, 1700, 104};
+    // While a draw's dialogue stays up, the player may take a card or use the buttons.
+    const Rect draw = Union(cards, drawButtons);
     // The shop's window.
     const Rect shop{-822, -495, 1144, 885};
 
@@ -108,7 +110,7 @@ ScriptableDialogueSectionGroup MakeInGameSections() {
     add("Section1", {{"Welcome", {}, centre}});
     add("Section2", {{"Target", Around(k_timer), belowTop}, {"Stage", Around(k_stageInfo), belowTop}});
     add("Section3", {{"DrawTime", Around(k_timer), belowTop}});
-    add("Section4", {{"Cards", Around(cards), overCards}, {"Cards_2", Around(cards)}});
+    add("Section4", {{"Cards", Around(cards), overCards}, {"Cards_2", Around(draw, 8)}});
     add("Section5", {{"PlaceTile", Around(lessonTile, 8), rightOfBoard}});
     add("Section5_2", {{"Workers", Around(k_board), rightOfBoard}});
     add("Section6", {{"TileInfo", Around(k_board), rightOfBoard}});
@@ -118,7 +120,7 @@ ScriptableDialogueSectionGroup MakeInGameSections() {
     add("Section8", {{"Tokens", Around(drawButtons, 8), overCards},
                      {"Tokens_2", Around(drawButtons, 8)},
                      {"LevelUp", Around(cards), overCards},
-                     {"LevelUp_2", Around(cards)}});
+                     {"LevelUp_2", Around(draw, 8)}});
     add("Section8_2", {{"LevelUpTile", Around(lessonTile, 8), rightOfBoard}});
     add("Section8_3", {{"Levels", Around(k_developmentLevel), rightOfBoard}});
     add("Section9", {{"Resources", Around(k_resources), Vec2{665, -10}}});
