@@ -34,7 +34,6 @@ protected:
         AsPlayed, ///< What the board earns.
     };
 
-    static constexpr int k_topSpeedIndex = 3;
     static constexpr std::string_view k_shopClose = "Shop/Root/Window/Buttons/Skip";
     static constexpr std::string_view k_messageButton = "MessageWindow/Window/Message/Panel/Buttons/Button";
     static constexpr std::string_view k_messageSecondButton = "MessageWindow/Window/Message/Panel/Buttons/Button2";
@@ -45,13 +44,11 @@ protected:
     App::InGame::Data::PlayData& Play() { return *App::InGame::Data::PlayData::Instance(); }
     App::UserData& Saves() { return *App::UserData::Instance(); }
 
-    /// Loads the in-game scene and steps until its first stage is set up. Runs go at the top speed, which saves
-    /// frames and changes nothing else.
+    /// Loads the in-game scene and steps until its first stage is set up.
     void LoadRun(const std::string& townID = "OfficeTown", const std::string& levelID = "Level1") {
         Play().TownID = townID;
         Play().GameLevelID = levelID;
         Play().IsTuorial = false;
-        Play().PreviousGameSpeed = k_topSpeedIndex;
         GetEngine().Scenes().LoadScene("InGame_Mobile");
         ASSERT_TRUE(GetEngine().StepUntil([&] { return Logic() != nullptr; }));
     }
