@@ -133,5 +133,80 @@ TEST_F(RunTest, AResumedRunShowsItsSnapshotAndGoesOnFromItsStage) {
     EXPECT_FALSE(Saves().InterruptionData);
 }
 
+TEST_F(RunTest, ACapsulesFacilityAndABoughtGroundGoOnTheBoardAndTheShopComesBack) {
+    LoadRun();
+    WaitForStageStart();
+    // The shop offers a capsule in its first special slot, and the player has tokens enough for it and the ground.
+    const Subscription offer = Logic()->OnStageEnd().Subscribe(
+        [](const StageEndArgs& args) { args.ShopData->SpecialDataList.at(0) = {.ID = "CommonCapsule", .Price = 3}; });
+    const auto isShopShown = [&] { return View<View::ShopView>().GetParts().shopViewRoot->IsActive(); };
+    onShop = [&] {
+        Play().TokenCount[static_cast<std::size_t>(TokenType::ShopMoney)] += 40;
+        View<View::TokenView>().AddCount(TokenType::ShopMoney, 40);
+        auto& shop = View<View::ShopView>();
+        auto& tiles = View<View::TileViewManager>();
+        GetEngine().StepSeconds(1);
+
+        const auto capsule = Buy(Logic()->SendBuySpecialInfo(), *shop.SpecialSlot(0)->GetParts().buyButton);
+        ASSERT_TRUE(capsule && capsule->ExecuteSpecialData.FacilityData);
+        const auto choice = capsule->ExecuteSpecialData.FacilityData->FacilityDataList.at(0);
+        ASSERT_FALSE(choice->PlaceableTileIndex.empty());
+        const Vec2Int cell = choice->PlaceableTileIndex.front();
+        Node* cards = GetEngine().Scenes().Find("SpecialFacilitySelect/Root/Cards");
+        ASSERT_TRUE(GetEngine().StepUntil(
+            [&] { return IsShown("SpecialFacilitySelect/Root/Cards") && cards->ChildCount() > 0; }));
+        EXPECT_FALSE(isShopShown());
+        ASSERT_TRUE(GetEngine().StepUntil([&] {
+            GetEngine().Tap(cards->Child(0));
+            return !IsShown("SpecialFacilitySelect/Root/Cards");
+        }));
+        ASSERT_TRUE(GetEngine().StepUntil([&] {
+            GetEngine().Tap(tiles.GetTile(cell)->GetNode());
+            return Logic()->Context().Tiles.At(cell)->Facility() != nullptr;
+        }));
+        ASSERT_TRUE(GetEngine().StepUntil(isShopShown));
+        EXPECT_EQ(Logic()->Context().Tiles.At(cell)->Facility()->ID(), choice->ID);
+        EXPECT_TRUE(tiles.GetTile(cell)->HasFacility());
+
+        const auto ground = Buy(Logic()->SendBuyGroundInfo(), *shop.GroundSlot(0)->GetParts().buyButton);
+        ASSERT_TRUE(ground && !ground->PlaceableTileIndex.empty());
+        const Vec2Int groundCell = ground->PlaceableTileIndex.front();
+        EXPECT_FALSE(isShopShown());
+        ASSERT_TRUE(GetEngine().StepUntil([&] {
+            GetEngine().Tap(tiles.GetTile(groundCell)->GetNode());
+            return Logic()->Context().Tiles.At(groundCell)->Ground() != nullptr;
+        }));
+        ASSERT_TRUE(GetEngine().StepUntil(isShopShown));
+        EXPECT_TRUE(tiles.GetTile(groundCell)->HasGround());
+        GetEngine().StepSeconds(1);
+        ExpectViewsAgreeWithModel(false);
+    };
+    ASSERT_TRUE(PlayStage(Outcome::Clear));
+    EXPECT_TRUE(shopChecked);
+    EXPECT_TRUE(IsRunning());
+}
+
+TEST_F(RunTest, AGroundThatNoTileCanTakeStaysOnSaleAndUnpaid) {
+    LoadRun();
+    WaitForStageStart();
+    onShop = [&] {
+        auto& shop = View<View::ShopView>();
+        GetEngine().StepSeconds(1);
+        View::ShopItemUI* slot = shop.GroundSlot(0);
+        ASSERT_TRUE(slot);
+        for (auto* tile : Logic()->Context().Tiles)
+            tile->AddGround(slot->ID);
+        const int before = Play().TokenCount[static_cast<std::size_t>(TokenType::ShopMoney)];
+        EXPECT_FALSE(Buy(Logic()->SendBuyGroundInfo(), *slot->GetParts().buyButton));
+        GetEngine().StepSeconds(1);
+        EXPECT_FALSE(slot->IsSoldOut());
+        EXPECT_EQ(Play().TokenCount[static_cast<std::size_t>(TokenType::ShopMoney)], before);
+        EXPECT_EQ(View<View::TokenView>().Count(TokenType::ShopMoney), before);
+        EXPECT_TRUE(shop.GetParts().shopViewRoot->IsActiveInHierarchy());
+    };
+    ASSERT_TRUE(PlayStage(Outcome::Clear));
+    EXPECT_TRUE(shopChecked);
+}
+
 } // namespace
 } // namespace Torv::Testing

@@ -151,6 +151,26 @@ TEST_F(ShopTest, ARedrawShakesHeldOffersBringsSoldItemsBackAndKeepsSoldSpecials)
     EXPECT_FALSE(Shop().GetParts().buttonGuard->IsActive());
 }
 
+TEST_F(ShopTest, ARedrawHidesOffersWithoutDataAndBringsBackSlotsThatNowHaveSome) {
+    auto& buys = Watch(buyItem);
+    LogCapture log;
+    Open(Offers({"SolarCell", "NoSuchItem", "Dynamo"}));
+    const Node& first = Shop().ItemSlot(0)->GetNode();
+    const std::size_t errorsAtOpening = log.Errors().size();
+    Await(Shop().RelotteryShopItemTask(Offers({"NoSuchItem", "Dynamo", "SolarCell"})));
+    EXPECT_GT(log.Errors().size(), errorsAtOpening);
+    EXPECT_EQ(Shop().ItemSlot(0), nullptr);
+    EXPECT_FALSE(first.IsActive());
+    ShopItemUI* back = Shop().ItemSlot(1);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->GetNode().IsActive());
+    EXPECT_EQ(back->ID, "Dynamo");
+    EXPECT_EQ(Shop().ItemSlot(2)->ID, "SolarCell");
+    TapNode(*back->GetParts().buyButton);
+    TapNode(*Shop().ItemSlot(2)->GetParts().buyButton);
+    EXPECT_EQ(buys, (std::vector<int>{1, 2}));
+}
+
 TEST_F(ShopTest, ClosingStopsTheSlotsAndTheNextOpeningBuildsAnew) {
     auto& buys = Watch(buyItem);
     Open();

@@ -159,6 +159,42 @@ TEST_F(UpgradeControllerTest, TheGroundPickerWithNoTileReturnsAtOnce) {
     EXPECT_EQ(Await(std::move(pick)), (Vec2Int{2, 2}));
 }
 
+TEST_F(UpgradeControllerTest, PickersDroppedByTheirOwnerGiveTheBoardBack) {
+    const auto& row = FacilityOfRarity(true);
+    Place({0, 0}, row.ID);
+    Place({1, 0}, row.ID);
+    auto& replace = SceneView<ReplaceTileSelectView>();
+    std::optional<Task<std::optional<Data::ReplaceFacilityArgs>>> moving(
+        replace.ReplaceSelectTileAsync({.CurrentTileDataList = EmptyBoard()}));
+    TapTile({0, 0});
+    Wait(0.3f);
+    ASSERT_TRUE(board->GetTile({0, 0})->IsCursorShown(1));
+    ASSERT_TRUE(board->GetTile({1, 0})->IsUpgradeParticleShown());
+    // The model refuses a move onto the source's own tile without an answer, so the picker never offers one.
+    TapTile({0, 0});
+    Wait(0.3f);
+    EXPECT_FALSE(moving->IsDone());
+    moving.reset();
+    Wait(0.1f);
+    EXPECT_FALSE(board->GetTile({0, 0})->IsCursorShown(1));
+    EXPECT_FALSE(board->GetTile({1, 0})->IsUpgradeParticleShown());
+    EXPECT_FALSE(replace.GetParts().overlay.root->IsActive());
+    EXPECT_FALSE(board->DontSelectTileMainController);
+
+    auto& ground = SceneView<GroundTileSelectView>();
+    const Node& card = *ground.GetParts().placedGround.node;
+    const Vec2 away = card.AnchoredPosition();
+    std::optional<Task<Vec2Int>> placing(ground.SelectTileAsync(
+        {.ID = "GoldenPaving", .PlaceableTileIndex = {{2, 2}}, .CurrentTileDataList = EmptyBoard()}));
+    Wait(0.5f);
+    ASSERT_TRUE(ground.GetParts().overlay.root->IsActive());
+    ASSERT_NE(card.AnchoredPosition(), away);
+    placing.reset();
+    Wait(1);
+    EXPECT_FALSE(ground.GetParts().overlay.root->IsActive());
+    EXPECT_EQ(card.AnchoredPosition(), away);
+}
+
 TEST_F(UpgradeControllerTest, TheGaugeCursorStopsAtTheEndOfItsTrack) {
     auto& gauge = SceneView<DevelopmentLevelView>();
     Await(gauge.SetupTask());

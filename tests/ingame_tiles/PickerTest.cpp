@@ -89,6 +89,24 @@ TEST_P(PickerTest, CancelAnswersNoTileAndPutsEverythingBack) {
     EXPECT_EQ(DoubleClickChecker::NeedDoubleClick(), needed);
 }
 
+TEST_P(PickerTest, AChoiceDroppedByItsOwnerAlsoPutsEverythingBack) {
+    const bool needed = DoubleClickChecker::NeedDoubleClick();
+    Open();
+    if (IsTapTwice())
+        TapTile({0, 0});
+    else
+        GetEngine().Hover(Tile({0, 0}).GetNode().WorldRect().Center() + Vec2{960, 540});
+    GetEngine().Step();
+    ASSERT_TRUE(Tile({0, 0}).IsCursorShown(0));
+    ASSERT_FALSE(result->IsDone());
+    result.reset();
+    GetEngine().Step();
+    EXPECT_FALSE(Tile({0, 0}).IsUpgradeParticleShown());
+    EXPECT_FALSE(Tile({0, 0}).IsCursorShown(0));
+    EXPECT_FALSE(picker->GetParts().overlay.root->IsActive());
+    EXPECT_EQ(DoubleClickChecker::NeedDoubleClick(), needed);
+}
+
 INSTANTIATE_TEST_SUITE_P(TapTwice, PickerTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "On" : "Off"; });
 

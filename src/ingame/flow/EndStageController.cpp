@@ -232,12 +232,12 @@ void EndStageController::PaymentStep(int useTokenCount, MarkSlot markSlot) {
 
 Task<> EndStageController::WaitShopTask(std::shared_ptr<ShopData> shopData) {
     DoubleClickChecker::EnableDoubleClick();
+    const ScopeGuard confirmation([] { DoubleClickChecker::DisableDoubleClick(); });
     co_await m_views.shopView.ShowShopTask(
         std::move(shopData),
         ShopSubjects{&m_relotteryShopSubject, &m_buyItemSubject, &m_buySpecialSubject, &m_buyGroundSubject,
                      &m_buyTokenSubject, &m_holdItemSubject, &m_holdSpecialSubject, &m_holdGroundSubject});
     co_await m_views.shopView.WaitShopTask();
-    DoubleClickChecker::DisableDoubleClick();
 }
 
 Task<> EndStageController::UseShopMoneyTokenTask(int count) {
@@ -315,12 +315,13 @@ Task<> EndStageController::BuySpecialResultTask(std::optional<BuySpecialArgs> ar
 Task<> EndStageController::BuyGroundResultTask(std::optional<BuyGroundArgs> args) {
     if (!args)
         co_return;
-    PaymentStep(args->UseTokenCount, [index = args->ShopIndex](ShopView& shop) { shop.ShowSoldOutUI_Ground(index); });
     if (args->PlaceableTileIndex.empty()) {
-        // The picker would offer nothing and has no cancel.
+        // The model sells a ground only when some tile can take it, since the picker has no cancel; without one
+        // the answer counts as a refusal, and the offer stays on sale and unpaid.
         Log::Warning("グラウンド{}を置けるタイルがありません", args->ID);
         co_return;
     }
+    PaymentStep(args->UseTokenCount, [index = args->ShopIndex](ShopView& shop) { shop.ShowSoldOutUI_Ground(index); });
     m_views.shopView.ShowShopView(false);
     m_views.tileManager.SetCollider(true);
     const Vec2Int tile = co_await m_views.groundTileSelectView.SelectTileAsync(*args);

@@ -7,6 +7,7 @@
 #include "ingame/board/tiles/BoardNeighbours.h"
 #include "ingame/board/tiles/TileInfoPanelView.h"
 #include "ingame/board/tiles/TileViewManager.h"
+#include "ui/input/DoubleClickChecker.h"
 
 namespace Torv::App::InGame::View {
 namespace {
@@ -65,6 +66,12 @@ Task<Vec2Int> TileSelectView::SelectTileAsync(UpgradeFacilityArgs args,
                                               std::shared_ptr<ChoiceFacilityData> choiceFacility) {
     _tileViewManager->EnableDoubleClick();
     const auto upgradeTiles = UpgradeTiles(args, *choiceFacility);
+    // However the choice ends, even when its owner drops it, the overlay, the sparkles and the confirmation go.
+    const ScopeGuard closing([view = Handle<TileSelectView>(this), upgradeTiles] {
+        DoubleClickChecker::DisableDoubleClick();
+        if (view)
+            view->Close(upgradeTiles);
+    });
     const auto placeable = choiceFacility->PlaceableTileIndex;
     const auto isPlaceable = [placeable](Vec2Int tile) { return TilePicking::Contains(placeable, tile); };
 
@@ -79,21 +86,22 @@ Task<Vec2Int> TileSelectView::SelectTileAsync(UpgradeFacilityArgs args,
         buttons.emplace_back(m_parts.cancelButton->OnClick(), TilePicking::k_cancelIndex);
     const Vec2Int result = co_await TilePicking::FirstPickTask(
         _tileViewManager->OnSelectAnyTileAsObservable().Where(isPlaceable), std::move(buttons));
+    pick.Clear();
+    if (result == TilePicking::k_cancelIndex)
+        if (auto* audio = AudioManager::TryInstance())
+            audio->PlaySE(SEKey::BackButton);
+    co_return result;
+}
 
+void TileSelectView::Close(const std::vector<Vec2Int>& upgradeTiles) {
     _tileViewManager->ClearTileCursor(0);
     for (const auto* slot : {&m_parts.focusFacility, &m_parts.existGround, &m_parts.placedFacility})
         if (slot->mover)
             slot->Hide();
     m_parts.overlay.root->SetActive(false);
-    pick.Clear();
-    if (result == TilePicking::k_cancelIndex)
-        if (auto* audio = AudioManager::TryInstance())
-            audio->PlaySE(SEKey::BackButton);
     for (const Vec2Int position : upgradeTiles)
         if (TileView* tile = _tileViewManager->GetTile(position))
             tile->SetUpgradeParticle(false);
-    _tileViewManager->DisableDoubleClick();
-    co_return result;
 }
 
 Task<> TileSelectView::OnFocusTask(Vec2Int tile, UpgradeFacilityArgs args,

@@ -40,6 +40,8 @@ protected:
 
 private:
     Task<> OnFocusTask(Vec2Int tile, UpgradeFacilityArgs args, std::shared_ptr<ChoiceFacilityData> choiceFacility);
+    /// Puts the board and the overlay back as they were before the choice.
+    void Close(const std::vector<Vec2Int>& upgradeTiles);
     std::vector<Vec2Int> UpgradeTiles(const UpgradeFacilityArgs& args, const ChoiceFacilityData& choice) const;
 
     Parts m_parts;

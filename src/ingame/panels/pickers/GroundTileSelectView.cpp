@@ -25,6 +25,11 @@ Task<Vec2Int> GroundTileSelectView::SelectTileAsync(Data::BuyGroundArgs args) {
     }
     if (m_tilePanelView)
         m_tilePanelView->CloseEnhanceCheckBox();
+    // However the choice ends, even when its owner drops it, the overlay and the cards go.
+    const ScopeGuard closing([view = Handle<GroundTileSelectView>(this)] {
+        if (view)
+            view->Close();
+    });
     SubscriptionBag choice;
     const auto* ground = GroundSetting::Instance()->FindGroundData(args.ID);
     ItemStatusUI* placed = m_placedGroundInfoPanel;
@@ -40,12 +45,15 @@ Task<Vec2Int> GroundTileSelectView::SelectTileAsync(Data::BuyGroundArgs args) {
     m_parts.overlay.root->SetActive(true);
     const Vec2Int result =
         co_await TilePicking::FirstPickTask(m_tileViewManager->OnSelectAnyTileAsObservable().Where(isPlaceable), {});
+    co_return result;
+}
+
+void GroundTileSelectView::Close() {
     m_tileViewManager->ClearTileCursor(0);
     m_parts.existFacility.Hide();
     m_parts.placedGround.Hide();
     m_parts.existGround.Hide();
     m_parts.overlay.root->SetActive(false);
-    co_return result;
 }
 
 Task<> GroundTileSelectView::OnFocusTask(Vec2Int tileIndex, Data::Grid<Data::TileData> currentTileData) {

@@ -36,6 +36,7 @@ protected:
     void OnDestroy() override { m_disposables.Dispose(); }
 
 private:
+    void Close();
     Task<> OnFocusTask(Vec2Int tileIndex, Data::Grid<Data::TileData> currentTileData);
 
     Parts m_parts;

@@ -73,6 +73,13 @@ ReplaceTileSelectView::ReplaceSelectTileAsync(Data::UpgradeFacilityArgs args) {
     std::vector<Handle<TileView>> merges(mergeTiles.begin(), mergeTiles.end());
     for (const auto& tile : merges)
         tile->SetUpgradeParticle(true);
+    const ScopeGuard sourcePicked([view = Handle<ReplaceTileSelectView>(this), merges] {
+        for (const auto& tile : merges)
+            if (tile)
+                tile->SetUpgradeParticle(false);
+        if (view)
+            view->m_tileViewManager->ClearTileCursor(1);
+    });
     TileView* sourceCell = m_tileViewManager->GetTile(source);
     if (sourceCell && sourceCell->HasFacility()) {
         m_parts.overlay.prompt->SetText(TextTable::GetUIText("ReplacementLocationText2"));
@@ -94,12 +101,6 @@ ReplaceTileSelectView::ReplaceSelectTileAsync(Data::UpgradeFacilityArgs args) {
         {{m_parts.removeFacilityButton->OnClick(), k_removeFacilityIndex},
          {m_parts.removeGroundButton->OnClick(), k_removeGroundIndex},
          {m_parts.cancelButton->OnClick(), k_cancelIndex}});
-    m_tileViewManager->ClearTileCursor(1);
-    m_parts.removeFacilityButton->GetNode().SetActive(false);
-    m_parts.removeGroundButton->GetNode().SetActive(false);
-    for (const auto& tile : merges)
-        if (tile)
-            tile->SetUpgradeParticle(false);
     if (answer.DestIndex == k_cancelIndex)
         co_return std::nullopt;
     co_return answer;

@@ -99,6 +99,8 @@ Task<> ShopView::SetupShopItemTask(std::shared_ptr<Data::ShopData> shopData) {
     m_specialList.clear();
     m_groundList.clear();
     m_tokenList.clear();
+    for (auto& made : m_offerSlots)
+        made.clear();
     m_parts.replaceNumberText->SetValue(shopData->RelotteryPrice);
     SetCoinText();
     co_await SetupKindTask(Kind::Item, shopData->ItemDataList);
@@ -130,6 +132,7 @@ Task<> ShopView::SetupKindTask(Kind kind, std::vector<Data::ShopItemData> entrie
         const auto& entry = entries[index];
         Node* node = co_await Core::AssetLoadUtility::SafeInstantiateAsync(k_shopItemAddress, root);
         auto* slot = node ? node->Get<ShopItemUI>() : nullptr;
+        m_offerSlots[static_cast<std::size_t>(kind)].push_back(slot);
         const auto address = OfferAddress(static_cast<int>(kind), entry.ID);
         if (slot && !address) {
             // The offer stays out of reach, and the other slots keep their indexes.
@@ -261,17 +264,50 @@ Task<> ShopView::RelotteryShopItemTask(std::shared_ptr<Data::ShopData> shopData)
         {Kind::Item, &shopData->ItemDataList},
         {Kind::Ground, &shopData->GroundDataList},
         {Kind::Special, &shopData->SpecialDataList}};
+    // A new offer without a row hides its slot, and the other slots keep their indexes; a slot hidden so far comes
+    // back once its offer has a row. One that has never held an offer is set up from scratch.
     std::vector<Task<>> preloads;
-    for (const auto& [kind, entries] : kinds)
-        for (int index = 0; index < std::ssize(List(kind)); ++index)
-            if (ShopItemUI* slot = List(kind)[index]; slot && entryOf(*entries, index))
-                if (const auto address = OfferAddress(static_cast<int>(kind), (*entries)[index].ID))
-                    preloads.push_back(slot->RelotteryPreload(*address));
+    std::vector<Task<>> firstSetups;
+    std::vector<const ShopItemUI*> fresh;
+    bool isShownChanged = false;
+    for (const auto& [kind, entries] : kinds) {
+        auto& list = List(kind);
+        const auto& made = m_offerSlots[static_cast<std::size_t>(kind)];
+        for (int index = 0; index < std::ssize(list) && index < std::ssize(made); ++index) {
+            const auto* entry = entryOf(*entries, index);
+            ShopItemUI* slot = made[index];
+            if (!slot || !entry)
+                continue;
+            const auto address = OfferAddress(static_cast<int>(kind), entry->ID);
+            if (!address) {
+                Log::Error("{} のショップデータがありません", entry->ID);
+                isShownChanged = isShownChanged || list[index];
+                slot->GetNode().SetActive(false);
+                list[index] = nullptr;
+                continue;
+            }
+            if (!list[index]) {
+                isShownChanged = true;
+                slot->GetNode().SetActive(true);
+                list[index] = slot;
+                if (slot->ID.empty()) {
+                    fresh.push_back(slot);
+                    firstSetups.push_back(slot->SetupTask(index, entry->ID, entry->Price, entry->IsHold, *address));
+                    continue;
+                }
+            }
+            preloads.push_back(slot->RelotteryPreload(*address));
+        }
+    }
+    co_await WhenAll(std::move(firstSetups));
     co_await WhenAll(std::move(preloads));
+    if (isShownChanged)
+        SetupButton();
     std::vector<Task<>> changes;
     for (const auto& [kind, entries] : kinds)
         for (int index = 0; index < std::ssize(List(kind)); ++index)
-            if (ShopItemUI* slot = List(kind)[index]; slot && entryOf(*entries, index)) {
+            if (ShopItemUI* slot = List(kind)[index];
+                slot && entryOf(*entries, index) && std::ranges::find(fresh, slot) == fresh.end()) {
                 const auto& entry = (*entries)[index];
                 changes.push_back(slot->RelotterySetupTask(entry.ID, entry.Price, entry.IsHold, kind == Kind::Item));
             }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "ingame/panels/cards/ItemStatusUI.h"
 #include "ingame/panels/draw/FacilitySelectUI.h"
 #include "ingame/panels/shop/ShopItemUI.h"
@@ -103,6 +105,8 @@ private:
     std::vector<ShopItemUI*> m_specialList;
     std::vector<ShopItemUI*> m_groundList;
     std::vector<ShopItemUI*> m_tokenList;
+    /// Every offer slot made, by kind, hidden ones too; the lists above hold null for a hidden one.
+    std::array<std::vector<ShopItemUI*>, 3> m_offerSlots;
     SubscriptionBag m_disposable;
     SubscriptionBag m_peek;
     std::optional<std::string> m_currentSelectID;
