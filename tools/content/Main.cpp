@@ -46,6 +46,7 @@ int Run(const std::filesystem::path& assets) {
     CheckPools(findings);
     CheckRules(findings);
     CheckTexts(findings);
+    CheckSounds(findings);
     if (Log::ErrorCount() > 0)
         findings.InFile("log", "{} errors were logged while checking", Log::ErrorCount());
 
