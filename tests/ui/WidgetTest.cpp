@@ -85,6 +85,13 @@ TEST_F(WidgetTest, AHeldKeyRepeatsInRealTimeUnlessInputIsOff) {
     EXPECT_EQ(hold(0.2f), 1);
     EXPECT_EQ(hold(0.32f), 2);
     EXPECT_EQ(hold(0.44f), 3);
+
+    int values = 0;
+    const auto everyFrame =
+        Core::OnReadValueAsObservable<float>(*manager.FindActionMap("InGame")->FindAction("NextDialogue"))
+            .Subscribe([&] { ++values; });
+    EXPECT_EQ(hold(0.2f), 1);
+    EXPECT_NEAR(values, 12, 1) << "a value in every frame of the hold";
 }
 
 TEST_F(WidgetTest, ScopesSwitchBackInOrderAndAGroupFindsWhatItsMapHas) {
