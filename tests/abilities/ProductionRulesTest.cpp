@@ -174,6 +174,18 @@ TEST_F(ProductionRules, OnlyAPipeGivenToTheFacilityMakesItsRandomChangeRare) {
     }
 }
 
+TEST_F(ProductionRules, NoRuleHeedsTheWorkerlessParameter) {
+    master.Game.DefaultCharacterCount = 2;
+    DefineAbility("Workerless", Item_CharacterNone, AbilityEffectType::None, AbilityTargetType::None);
+    DefineItem("Whistle", {"Workerless"});
+    StartRun();
+    logic->AddItem("Whistle");
+    ASSERT_EQ(playData.CharacterNone, 1);
+    Put({AddCharacter});
+    NextStage();
+    EXPECT_EQ(std::ssize(Context().CharacterManager->Characters()), 3);
+}
+
 TEST_F(ProductionRules, RemovedFacilitiesComeBack) {
     Lay({RegenerateFacility_Self, {"100"}}, 0, 0);
     Put({RegenerateFacility_UpDown, {"100"}});
