@@ -1,6 +1,8 @@
 #include "UiFixture.h"
 
 #include "core/save/UserData.h"
+#include "core/text/TextTable.h"
+#include "engine/runtime/TempFolder.h"
 #include "ui/animation/ClipAnimationExtension.h"
 #include "ui/input/DoubleClickChecker.h"
 #include "ui/input/InputActionExtensions.h"
@@ -8,8 +10,13 @@
 #include "ui/navigation/SelectableButton.h"
 #include "ui/navigation/SelectableUIGroup.h"
 #include "ui/particles/ParticleManager.h"
+#include "ui/widgets/AnimatedImage.h"
 #include "ui/widgets/CustomNumberTextUI.h"
+#include "ui/widgets/MouseOver.h"
+#include "ui/widgets/SlideUIAnimation.h"
 #include "ui/widgets/UIMoveController.h"
+
+#include <fstream>
 
 namespace Torv {
 namespace {
@@ -133,6 +140,105 @@ TEST_F(WidgetTest, APanelSlidesBackFromWhereItIsButAlwaysOutFromHome) {
     EXPECT_GT(panel.AnchoredPosition().x, 10);
     slide.MoveUI();
     EXPECT_EQ(panel.AnchoredPosition().x, 10);
+}
+
+TEST_F(WidgetTest, ASlideRefusesToOverlapRunsInAPauseAndStartsAgainFromWhereItStands) {
+    Node& panel = AddNode().SetAnchoredPosition({10, 0});
+    auto& slide = panel.Add<SlideUIAnimation>(Vec2{100, 0}, 0.5f);
+    int completed = 0;
+    const auto watch = slide.onCompleteAsObservable().Subscribe([&] { ++completed; });
+    Time::SetScale(0);
+    for (const float home : {10.0f, 30.0f}) {
+        panel.SetAnchoredPosition({home, 0});
+        auto first = slide.PlaySequencizedAnimationAsync();
+        EXPECT_EQ(panel.AnchoredPosition().x, home + 100) << "it comes in from the offset";
+        auto second = slide.PlaySequencizedAnimationAsync();
+        ASSERT_TRUE(second.IsDone());
+        EXPECT_FALSE(second.Result());
+        Wait(0.3f);
+        EXPECT_FALSE(first.IsDone());
+        Wait(0.3f);
+        ASSERT_TRUE(first.IsDone());
+        EXPECT_TRUE(first.Result());
+        EXPECT_EQ(panel.AnchoredPosition().x, home);
+    }
+    EXPECT_EQ(completed, 2);
+
+    Node& out = AddNode().SetAnchoredPosition({0, 5});
+    out.Add<SlideUIAnimation>(Vec2{0, 50}, 0.2f, SlideUIAnimation::SlideType::ToOffset, true);
+    Wait(0.3f);
+    EXPECT_EQ(out.AnchoredPosition(), (Vec2{0, 55}));
+}
+
+TEST_F(WidgetTest, AGifChangesFrameOnceItsDelayIsReachedInGameTime) {
+    // Two pixels: both red for 0.1 s, then the right one blue for 0.25 s.
+    using namespace std::string_view_literals;
+    constexpr auto gif = "GIF89a\2\0\1\0\x80\0\0\xFF\0\0\0\0\xFF"
+                         "!\xF9\4\4\x0A\0\0\0,\0\0\0\0\2\0\1\0\0\2\2\x04\x0A\0"
+                         "!\xF9\4\4\x19\0\0\0,\1\0\0\0\1\0\1\0\0\2\2\x4C\x01\0;"sv;
+    const TempFolder folder;
+    std::ofstream(folder.Path() / "Two.gif", std::ios::binary) << gif;
+    std::ofstream(folder.Path() / "Empty.gif") << "GIF89a";
+    Node& node = AddNode();
+    auto& animation = node.Add<AnimatedImage>();
+    EXPECT_THROW(animation.SetupImage((folder.Path() / "Empty.gif").string()), std::runtime_error);
+    EXPECT_THROW(animation.SetupImage((folder.Path() / "Missing.gif").string()), std::exception);
+    animation.SetupImage("  ");
+    EXPECT_EQ(node.Get<Image>(), nullptr);
+
+    animation.SetupImage((folder.Path() / "Two.gif").string());
+    const auto rightIsBlue = [&] { return node.Get<Image>()->GetSprite().texture->Pixels().At(1, 0).b == 255; };
+    const auto framesUntilChange = [&] {
+        const bool before = rightIsBlue();
+        int frames = 0;
+        while (rightIsBlue() == before && frames < 100) {
+            GetEngine().Step();
+            ++frames;
+        }
+        return frames;
+    };
+    EXPECT_FALSE(rightIsBlue());
+    EXPECT_NEAR(framesUntilChange(), 6, 1);
+    EXPECT_NEAR(framesUntilChange(), 15, 1);
+    Time::SetScale(0);
+    GetEngine().Step(30);
+    EXPECT_FALSE(rightIsBlue());
+    Time::SetScale(1);
+    animation.StopImage();
+    GetEngine().Step(30);
+    EXPECT_FALSE(rightIsBlue());
+}
+
+TEST_F(WidgetTest, HoverShowsItsTargetAndItsCommentaryOnlyWhileThePointerIsOver) {
+    struct Panel : Component, App::ICommentaryPanel {
+        void ShowCommentaryPanel(const std::string& text, Vec2) override { shown.push_back(text); }
+        void HideInfo() override { ++hides; }
+        std::vector<std::string> shown;
+        int hides = 0;
+    };
+    auto& panel = AddNode().Add<Panel>();
+    Node& target = AddNode().SetActive(false);
+    Node& shower = AddNode().SetAnchoredPosition({-400, 0});
+    shower.Add<App::MouseOverShowObject>(target);
+    Node& coin = AddNode().SetAnchoredPosition({0, 300});
+    coin.Add<App::MouseOverCommentaryText>("Coin");
+    Node& blank = AddNode().SetAnchoredPosition({400, 0});
+    blank.Add<App::MouseOverCommentaryText>("NoSuchCommentary");
+    const auto hover = [this](const Node& node) { GetEngine().Hover(WorldToScreen(node.WorldRect().Center())); };
+    const auto away = [this] { GetEngine().Hover(WorldToScreen({0, -450})); };
+    GetEngine().Step();
+
+    hover(shower);
+    EXPECT_TRUE(target.IsActive());
+    away();
+    EXPECT_FALSE(target.IsActive());
+    hover(coin);
+    away();
+    hover(blank);
+    away();
+    EXPECT_EQ(panel.shown, std::vector{App::TextTable::GetCommentaryText("Coin")});
+    EXPECT_FALSE(panel.shown[0].empty());
+    EXPECT_EQ(panel.hides, 2);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "title/view/GameSelectView.h"
 #include "title/view/TitleWidgets.h"
 
+#include "core/text/TextUtility.h"
 #include "engine/scene/AssetCatalogue.h"
 
 namespace Torv::App::Title::View {
@@ -171,7 +172,8 @@ void GameSelectView::OnAttach() {
     m_challengeModeView->m_townUI = &AddTownPicker(challenge, GameLevelType::Challenge, -465);
     Node& about = AddPanel(challenge, "About", {900, 520}, PanelStyle::Inset).GetNode().SetAnchoredPosition({315, 0});
     AddIcon(about, "Picture", "Sprite/Level/Challenge.png", k_pictureSide).GetNode().SetAnchoredPosition({-300, 110});
-    AddLabel(about, "Description", UIText("Challenge"), {520, 240}, TextStyle::Paragraph)
+    AddLabel(about, "Description", LiveText([] { return TextUtility::ConvertTagText(UIText("Challenge").Resolve()); }),
+             {520, 240}, TextStyle::Paragraph)
         .GetNode()
         .Place({0, 1}, {340, -50}, {520, 240});
     Node& score = AddPanel(about, "Best", {700, 110}, PanelStyle::Card).GetNode().SetAnchoredPosition({0, -170});

@@ -69,6 +69,7 @@ AudioSource* TorvScriptableAudioSetting::InstantiateBGMSource(BGMKey key, float 
         return nullptr;
     }
     auto& source = SceneManager::Instance().PersistentRoot().AddChild("BGM").Add<AudioSource>();
+    source.outputAudioMixerGroup = "BGM";
     source.SetVolume(volume);
     source.Play(*clip, true);
     return &source;
@@ -96,6 +97,7 @@ AudioSource* TorvScriptableAudioSetting::InstantiateSESource(SEKey key, bool for
     } else {
         return nullptr;
     }
+    voice->outputAudioMixerGroup = entry->second.mixerGroup;
     voice->SetVolume(volume);
     voice->Play(*clip);
     queue.emplace_back(voice);

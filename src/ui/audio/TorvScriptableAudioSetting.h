@@ -19,6 +19,8 @@ struct SEData {
     std::string audioReference;
     /// The most voices of the key that may sound at once.
     int duplicateCount = 1;
+    /// Where every voice of the key sounds.
+    std::string mixerGroup = "SE";
 };
 
 /// Turns sound and music keys into playing sources. A key without an entry gives null, silently.

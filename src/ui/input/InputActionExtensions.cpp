@@ -1,14 +1,19 @@
 #include "ui/input/InputActionExtensions.h"
 
+#include "engine/runtime/TimeStreams.h"
+
 namespace Torv::Core {
 namespace {
 
+/// Ends only with its owner.
 Task<> Repeat(Stream<>::Listener tick, float throttleSec, float startSec) {
     co_await NextFrame();
-    for (float gap = startSec;; gap = throttleSec) {
-        tick({});
-        co_await DelayUnscaled(gap);
-    }
+    tick({});
+    co_await DelayUnscaled(startSec);
+    tick({});
+    // The repeat clock lets one frame through and closes for `throttleSec`; its first opening is the tick above.
+    const auto repeat = Streams::ThrottleFirst(Streams::EveryUpdate(), throttleSec).Skip(1).Subscribe(tick);
+    co_await TaskCompletion<>();
 }
 
 } // namespace
