@@ -57,7 +57,7 @@ struct Sound {
 
     float Seconds() const { return static_cast<float>(samples.size()) / 2 / 44100; }
     std::span<const Sint16> Span(float from, float seconds) const {
-        const auto begin = std::min(samples.size(), static_cast<std::size_t>(from * 44100) * 2);
+        const auto begin = std::min(samples.size(), static_cast<std::size_t>(std::max(from, 0.0f) * 44100) * 2);
         return std::span(samples).subspan(begin, std::min(samples.size() - begin, std::size_t(seconds * 44100) * 2));
     }
 
@@ -127,6 +127,7 @@ TEST(BakedSoundTest, MusicLastsAndLoopsWithoutAGapOrAClick) {
     const AudioMixer mixer(AssetRoot());
     for (const auto& [name, seconds] : {std::pair{"Main", 60.0f}, {"Shop", 30.0f}}) {
         const Sound music(AssetRoot() / "Audio/BGM" / (std::string(name) + ".ogg"));
+        ASSERT_FALSE(music.samples.empty()) << name;
         EXPECT_GE(music.Seconds(), seconds) << name;
         EXPECT_LT(Peak(music.samples), -3) << name;
         EXPECT_GT(Loudness(music), -35) << name;

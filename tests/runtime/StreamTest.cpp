@@ -82,6 +82,21 @@ TEST(StreamTest, ClocksKeepTheirTimeScaleAndStopWhenDisposed) {
     for (int frame = 0; frame < 6; ++frame)
         Runtime::Current().Step(0.0625f);
     EXPECT_EQ(trace, "f7 f11 ");
+
+    // A clock may be disposed by its own listener.
+    int ticks = 0;
+    Subscription once, repeating;
+    once = Streams::Timer(0.0625f).Subscribe([&] {
+        once.Dispose();
+        ++ticks;
+    });
+    repeating = Streams::Interval(0.0625f).Subscribe([&] {
+        repeating = {};
+        ++ticks;
+    });
+    for (int frame = 0; frame < 3; ++frame)
+        Runtime::Current().Step(0.0625f);
+    EXPECT_EQ(ticks, 2);
 }
 
 TEST(NumericTest, ConversionsStopAtTheLimits) {

@@ -6,7 +6,9 @@
 #include "ui/animation/ClipAnimationExtension.h"
 #include "ui/input/DoubleClickChecker.h"
 #include "ui/input/InputActionExtensions.h"
+#include "ui/input/InputActionGroup.h"
 #include "ui/input/InputMapManager.h"
+#include "ui/input/SelectableExtensions.h"
 #include "ui/navigation/SelectableButton.h"
 #include "ui/navigation/SelectableUIGroup.h"
 #include "ui/particles/ParticleManager.h"
@@ -83,6 +85,73 @@ TEST_F(WidgetTest, AHeldKeyRepeatsInRealTimeUnlessInputIsOff) {
     EXPECT_EQ(hold(0.2f), 1);
     EXPECT_EQ(hold(0.32f), 2);
     EXPECT_EQ(hold(0.44f), 3);
+
+    int values = 0;
+    const auto everyFrame =
+        Core::OnReadValueAsObservable<float>(*manager.FindActionMap("InGame")->FindAction("NextDialogue"))
+            .Subscribe([&] { ++values; });
+    EXPECT_EQ(hold(0.2f), 1);
+    EXPECT_NEAR(values, 12, 1) << "a value in every frame of the hold";
+}
+
+TEST_F(WidgetTest, ScopesSwitchBackInOrderAndAGroupFindsWhatItsMapHas) {
+    auto& manager = *Core::InputMapManager::Instance();
+    auto& input = manager.CachedPlayerInput();
+    for (const char* name : {"Menu", "Pad"})
+        input.AddActionMap(name).AddAction("Select");
+    input.FindActionMap("Pad")->AddAction("West");
+    const std::string start = input.CurrentActionMap()->Name();
+    InputActionMap* map = nullptr;
+    EXPECT_FALSE(manager.TrySwitchCurrentActionMap("Missing", map));
+    EXPECT_EQ(map, nullptr);
+    EXPECT_EQ(input.CurrentActionMap()->Name(), start);
+    {
+        const Core::InputMapManager::SwitchActionMapScope menu("Menu");
+        {
+            const Core::InputMapManager::SwitchActionMapScope pad("Pad");
+            EXPECT_EQ(input.CurrentActionMap()->Name(), "Pad");
+        }
+        EXPECT_EQ(input.CurrentActionMap()->Name(), "Menu");
+    }
+    EXPECT_EQ(input.CurrentActionMap()->Name(), start);
+
+    const Core::InputActionGroup menu(*input.FindActionMap("Menu"));
+    const Core::InputActionGroup pad(*input.FindActionMap("Pad"));
+    EXPECT_NE(menu.Select, nullptr);
+    EXPECT_EQ(menu.West, nullptr);
+    EXPECT_NE(pad.West, nullptr);
+    EXPECT_FALSE(Core::InputPredicateUtility::NotZeroValue(0.0f));
+    EXPECT_TRUE(Core::InputPredicateUtility::NotZeroValue(0.001f));
+    EXPECT_FALSE(Core::InputPredicateUtility::NotZeroValue(Vec2{0, 0.000001f}));
+    EXPECT_TRUE(Core::InputPredicateUtility::NotZeroValue(Vec2{0, 0.0001f}));
+}
+
+TEST_F(WidgetTest, PointerStreamsTakeEveryClickButRightPressesOnlyOfLiveControls) {
+    Node& node = AddNode();
+    auto& button = node.Add<Button>();
+    button.SetInteractable(false);
+    int left = 0, right = 0, rightOfControl = 0, entered = 0;
+    SubscriptionBag bag;
+    const bool option = std::exchange(DoubleClickChecker::m_enabled, false);
+    Core::OnLeftClickAsObservable(node).Subscribe([&] { ++left; }).AddTo(bag);
+    Core::OnRightClickAsObservable(node).Subscribe([&] { ++right; }).AddTo(bag);
+    Core::OnRightClickAsObservable(static_cast<Selectable&>(button)).Subscribe([&] { ++rightOfControl; }).AddTo(bag);
+    Core::OnEnterOrClickAsObservable(node).Subscribe([&] { ++entered; }).AddTo(bag);
+    DoubleClickChecker::m_enabled = true;
+
+    const Vec2 at = WorldToScreen(node.WorldRect().Center());
+    GetEngine().Tap(at, PointerButton::Right);
+    GetEngine().Tap(at);
+    EXPECT_EQ(left, 2);
+    EXPECT_EQ(right, 1);
+    EXPECT_EQ(rightOfControl, 0);
+    button.SetInteractable(true);
+    GetEngine().Tap(at, PointerButton::Right);
+    EXPECT_EQ(rightOfControl, 1);
+    GetEngine().Hover(WorldToScreen({0, -450}));
+    GetEngine().Hover(at);
+    EXPECT_EQ(entered, 2) << "it follows the pointer's entering, as when it was made";
+    DoubleClickChecker::m_enabled = option;
 }
 
 TEST_F(WidgetTest, AGroupMovesAlongItsLinksButNotToHiddenElements) {

@@ -10,6 +10,10 @@ foreach(folder data text)
   endif()
 endforeach()
 file(CREATE_LINK ${ASSETS}/Sprite ${copy}/Sprite SYMBOLIC)
+# A sound that is not one, and a missing piece of music.
+execute_process(COMMAND cp -RL ${ASSETS}/Audio ${copy} COMMAND_ERROR_IS_FATAL ANY)
+file(WRITE ${copy}/Audio/SE/GetCoin.wav "RIFF and no more")
+file(REMOVE ${copy}/Audio/BGM/Shop.ogg)
 
 function(append file line)
   file(APPEND ${copy}/${file} "${line}\n")
@@ -40,7 +44,9 @@ foreach(expected
     "text/ItemTitle.csv:[0-9]+: Fault: the zh-TW font has no glyph"
     "data/AbilitySetting.csv:[0-9]+: Item_GetResource rows Loop[AB], Loop[AB] pay one another"
     "data/LevelSetting.csv:4: Level2: the level item Loop removes itself"
-    "data/AbilitySetting.csv: Dev_TokenUP is used by nothing a player can meet")
+    "data/AbilitySetting.csv: Dev_TokenUP is used by nothing a player can meet"
+    "Audio/SE/GetCoin.wav: the sound is missing or cannot be read"
+    "Audio/BGM/Shop.ogg: the sound is missing or cannot be read")
   if(NOT out MATCHES "${expected}")
     message(FATAL_ERROR "No line matches \"${expected}\" in:\n${out}")
   endif()

@@ -39,6 +39,8 @@ void CheckRules(Findings& findings);
 std::size_t CheckKindsMet(Findings& findings);
 /// Every text of every table in every locale.
 void CheckTexts(Findings& findings);
+/// Every sound and piece of music that the game plays.
+void CheckSounds(Findings& findings);
 
 /// The facility rows that a town and level can deal.
 std::vector<const FacilityData*> DrawableFacilities(const TownData& town, const LevelData& level);

@@ -21,6 +21,7 @@ int Run(const std::filesystem::path& assets) {
     CheckPools(findings);
     CheckRules(findings);
     CheckTexts(findings);
+    CheckSounds(findings);
     const std::size_t kindsMet = CheckKindsMet(findings);
     if (Log::ErrorCount() > 0)
         findings.InFile("log", "{} errors were logged while checking", Log::ErrorCount());

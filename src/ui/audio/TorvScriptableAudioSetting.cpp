@@ -59,6 +59,15 @@ TorvScriptableAudioSetting TorvScriptableAudioSetting::Default() {
     return {music, sounds};
 }
 
+std::vector<std::string> TorvScriptableAudioSetting::Addresses() const {
+    std::vector<std::string> addresses;
+    for (const auto& [key, data] : m_BGMDicitionary)
+        addresses.push_back(data.audioReference);
+    for (const auto& [key, data] : m_SEDicitionary)
+        addresses.push_back(data.audioReference);
+    return addresses;
+}
+
 AudioSource* TorvScriptableAudioSetting::InstantiateBGMSource(BGMKey key, float volume) {
     const auto entry = m_BGMDicitionary.find(key);
     if (entry == m_BGMDicitionary.end())

@@ -31,6 +31,9 @@ public:
     /// The game's own catalogue: an entry for every key.
     static TorvScriptableAudioSetting Default();
 
+    /// The clip of every entry, the music first.
+    std::vector<std::string> Addresses() const;
+
     /// A new looping source in the persistent scene.
     AudioSource* InstantiateBGMSource(BGMKey key, float volume);
 

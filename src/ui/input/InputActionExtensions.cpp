@@ -5,14 +5,19 @@
 namespace Torv::Core {
 namespace {
 
-/// Ends only with its owner.
+/// Ends only with its owner. Without a start delay it ticks in every frame from the first on.
 Task<> Repeat(Stream<>::Listener tick, float throttleSec, float startSec) {
     co_await NextFrame();
     tick({});
+    const auto frames = Streams::ThrottleFirst(Streams::EveryUpdate(), throttleSec);
+    if (startSec <= 0) {
+        const auto repeat = frames.Subscribe(tick);
+        co_await TaskCompletion<>();
+    }
     co_await DelayUnscaled(startSec);
     tick({});
     // The repeat clock lets one frame through and closes for `throttleSec`; its first opening is the tick above.
-    const auto repeat = Streams::ThrottleFirst(Streams::EveryUpdate(), throttleSec).Skip(1).Subscribe(tick);
+    const auto repeat = frames.Skip(1).Subscribe(tick);
     co_await TaskCompletion<>();
 }
 
