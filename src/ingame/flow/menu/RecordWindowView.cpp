@@ -10,6 +10,7 @@
 #include "ingame/InGameLayout.h"
 #include "ingame/board/tiles/TileViewManager.h"
 #include "ingame/flow/menu/RunState.h"
+#include "ingame/flow/windows/FirstClick.h"
 #include "ingame/panels/cards/CardText.h"
 #include "ui/assets/AssetLoadUtility.h"
 #include "ui/audio/AudioManager.h"
@@ -23,14 +24,6 @@ using Data::ResourceType;
 
 constexpr int Kind(ResourceType type) {
     return static_cast<int>(type);
-}
-
-Task<int> FirstClick(std::vector<Button*> buttons) {
-    Stream<int> clicks;
-    for (int i = 0; i < std::ssize(buttons); ++i)
-        clicks =
-            clicks.Merge(Core::OnLeftClickAsObservable(*buttons[i]).Select([i](const PointerEvent&) { return i; }));
-    co_return co_await clicks.First();
 }
 
 } // namespace
