@@ -5,6 +5,8 @@
 #include "core/common/TimeScaleManager.h"
 #include "core/run/PlayData.h"
 #include "core/save/UserData.h"
+#include "engine/runtime/Paths.h"
+#include "engine/scene/AssetCatalogue.h"
 #include "ingame/InGameScene.h"
 #include "model/run/GameLogic.h"
 #include "support/GameSession.h"
@@ -101,6 +103,11 @@ void TwentyRuns(benchmark::State& state) {
     for (auto _ : state) {
         Player player;
         App::UserData::Instance()->IsFirstPlay = false;
+        // Every picture once, as the catalogue keeps each that it loads: what grows after this, the runs hold.
+        const auto root = AssetRoot();
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "Sprite"))
+            if (entry.is_regular_file() && entry.path().extension() == ".png")
+                AssetCatalogue::Instance().LoadSprite(std::filesystem::relative(entry.path(), root).string());
         std::vector<double> afterRun, inUse;
         for (int run = 0; run < k_runs; ++run) {
             if (!player.PlayRun()) {
