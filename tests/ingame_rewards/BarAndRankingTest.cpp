@@ -79,6 +79,32 @@ TEST_F(BarAndRankingTest, TheRankingShowsTheSevenBestInOrder) {
     EXPECT_TRUE(Shown().empty());
 }
 
+TEST_F(BarAndRankingTest, ARowThatComesBackMidSlideTakesItsNewPlaceAndNoOther) {
+    auto& ranking = View<RewardRankingUIView>();
+    for (int x = 0; x < 3; ++x)
+        Add({x, 0});
+    Update({0, 0}, 30, 30);
+    Update({1, 0}, 20, 20);
+    Update({2, 0}, 10, 10);
+    Wait(0.6f);
+    Update({1, 0}, 20, 40); // passes (0, 0), which starts down to the second place
+    Wait(0.1f);
+    Update({0, 0}, 0, 0); // leaves mid-slide...
+    Wait(0.1f);
+    Update({0, 0}, 50, 50); // ...and comes back on top
+    Wait(1);
+    EXPECT_EQ(Shown(), (std::vector<Vec2Int>{{0, 0}, {1, 0}, {2, 0}}));
+    const auto rows = ranking.Rows();
+    const float height = rows.front()->rectTransform().Size().y;
+    for (auto* first : rows)
+        for (auto* second : rows)
+            if (first != second)
+                EXPECT_GE(std::abs(first->rectTransform().AnchoredPosition().y -
+                                   second->rectTransform().AnchoredPosition().y),
+                          height)
+                    << "rows overlap";
+}
+
 TEST_F(BarAndRankingTest, ARowPulsesOnlyWhenItsTotalGrows) {
     auto& ranking = View<RewardRankingUIView>();
     Add({2, 3});

@@ -40,6 +40,7 @@ Task<> RewardRankingElementView::AppearTask() {
     m_appearTweener.Kill();
     m_isAppear = true;
     GetNode().SetActive(true);
+    Fade(1);
     m_appearTweener =
         Tweens::AnchoredX(GetNode(), m_basePosX, m_animationDuration).SetEase(Ease::OutCubic).SetUnscaled();
     co_await m_appearTweener;
@@ -48,6 +49,7 @@ Task<> RewardRankingElementView::AppearTask() {
 Task<> RewardRankingElementView::DisappearTask() {
     m_appearTweener.Kill();
     m_isAppear = false;
+    Fade(0);
     m_appearTweener = Tweens::AnchoredX(GetNode(), m_basePosX + GetNode().Size().x, m_animationDuration)
                           .SetEase(Ease::OutCubic)
                           .SetUnscaled();
@@ -55,8 +57,15 @@ Task<> RewardRankingElementView::DisappearTask() {
     GetNode().SetActive(false);
 }
 
+void RewardRankingElementView::Fade(float to) {
+    // Fades as it slides, so that a row leaving a place and the row taking it cross over rather than collide.
+    m_fadeTweener.Kill();
+    m_fadeTweener = Tweens::Opacity(GetNode(), to, m_animationDuration * 0.6f).SetUnscaled();
+}
+
 Task<> RewardRankingElementView::RemoveRewardTask() {
     m_appearTweener.Kill();
+    Fade(0);
     Node& node = GetNode();
     m_appearTweener = Tweens::AnchoredX(node, node.AnchoredPosition().x + node.Size().x, m_animationDuration)
                           .SetEase(Ease::OutCubic)
@@ -84,7 +93,15 @@ Task<> RewardRankingElementView::UpdateRewardTask(BigInteger changeReward, BigIn
 }
 
 Task<> RewardRankingElementView::UpdateRankingTask(float pos) {
-    co_await Tweens::AnchoredY(GetNode(), pos, m_animationDuration).SetEase(Ease::OutCubic).SetUnscaled();
+    // A slide still heading for an older place would pull the row back there and onto its neighbour.
+    m_rankTweener.Kill();
+    m_rankTweener = Tweens::AnchoredY(GetNode(), pos, m_animationDuration).SetEase(Ease::OutCubic).SetUnscaled();
+    co_await m_rankTweener;
+}
+
+void RewardRankingElementView::PlaceAt(float pos) {
+    m_rankTweener.Kill();
+    GetNode().SetAnchoredPosition({GetNode().AnchoredPosition().x, pos});
 }
 
 Stream<Vec2Int> RewardRankingElementView::onClickAsObservable() {
@@ -177,13 +194,13 @@ Task<> RewardRankingUIView::_UpdateListTask() {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         RewardRankingElementView* row = rows[i];
         Node& node = row->rectTransform();
+        const float y = -((height + m_spacing) * static_cast<float>(i) + static_cast<float>(m_padding.top));
         if (static_cast<int>(i) < m_maxView && row->facilityData().TotalReward > 0) {
-            const float y = -((height + m_spacing) * static_cast<float>(i) + static_cast<float>(m_padding.top));
             if (row->isAppear()) {
                 row->Life().Spawn(row->AppearTask());
                 row->Life().Spawn(row->UpdateRankingTask(y));
             } else {
-                node.SetAnchoredPosition({node.AnchoredPosition().x, y});
+                row->PlaceAt(y);
                 row->Life().Spawn(row->AppearTask());
             }
         } else {
@@ -191,6 +208,11 @@ Task<> RewardRankingUIView::_UpdateListTask() {
         }
         node.SetAsFirstSibling();
     }
+    // Rows on their way out go under the others, so that a row sliding in to take a place is drawn over the one
+    // leaving it.
+    for (RewardRankingElementView* row : rows)
+        if (!row->isAppear())
+            row->rectTransform().SetAsFirstSibling();
     m_rankingList.SetSize({m_rankingList.Size().x, total - m_spacing + static_cast<float>(m_padding.top) +
                                                        static_cast<float>(m_padding.bottom)});
 }

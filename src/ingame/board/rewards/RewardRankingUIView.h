@@ -26,8 +26,10 @@ public:
     Task<> RemoveRewardTask();
     /// Pulses unless `changeReward` is the whole total, and shows the total. Completes at once.
     Task<> UpdateRewardTask(BigInteger changeReward, BigInteger totalReward);
-    /// Slides to a new height; runs beside any slide in or out.
+    /// Slides to a new height, from wherever an earlier such slide has got to; runs beside any slide in or out.
     Task<> UpdateRankingTask(float pos);
+    /// Puts the row at that height at once, ending a slide to another.
+    void PlaceAt(float pos);
 
     /// The row's tile, at each click.
     Stream<Vec2Int> onClickAsObservable();
@@ -40,6 +42,8 @@ protected:
     void Awake() override;
 
 private:
+    void Fade(float to);
+
     Image& m_facilityIcon;
     Label& m_facilityNameText;
     Label* m_revenueLabel = nullptr;
@@ -49,6 +53,8 @@ private:
     float m_basePosX = 0;
     Tween m_appearTweener;
     Tween m_updateRewardTweener;
+    Tween m_rankTweener;
+    Tween m_fadeTweener;
 };
 
 /// The side panel that ranks the board's facilities by their reward in this stage, highest first.
