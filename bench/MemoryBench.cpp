@@ -24,8 +24,9 @@ constexpr int k_runs = 20;
 constexpr int k_stagesPerRun = 2;
 constexpr int k_framesPerPicture = 4;
 constexpr double k_memoryBudgetMb = 250;
-/// Of the memory allocated, between the third run and the last; the first ones fill the caches.
+/// Of the memory allocated, between the fifth run and the last: the first ones fill the glyph pages and the caches.
 constexpr double k_growthBudgetMb = 4;
+constexpr std::size_t k_warmRuns = 5;
 
 /// A line of /proc/self/status, in megabytes.
 double StatusMb(std::string_view key) {
@@ -126,7 +127,7 @@ void TwentyRuns(benchmark::State& state) {
         fmt::print(stderr, "\n");
         const double peak = StatusMb("VmHWM:");
         // What the game holds, which the allocator's own reserves do not blur.
-        const double growth = inUse.back() - inUse[2];
+        const double growth = inUse.back() - inUse[k_warmRuns - 1];
         state.counters["peak_mb"] = peak;
         state.counters["first_run_mb"] = afterRun.front();
         state.counters["last_run_mb"] = afterRun.back();
