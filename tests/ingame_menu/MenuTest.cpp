@@ -1,4 +1,5 @@
 #include "../ingame_flow/RunFixture.h"
+#include "ingame/board/rewards/ItemView.h"
 #include "ingame/flow/menu/MainMenuView.h"
 #include "ingame/flow/menu/RecordWindowView.h"
 #include "ingame/flow/menu/TutorialView.h"
@@ -236,6 +237,21 @@ TEST_F(MenuTest, TheRecordsShowTheRunningStageFirstAndPageWithinTheList) {
     ASSERT_TRUE(GetEngine().StepUntil([&] { return !Records().IsOpen(); }, 1));
     EXPECT_FALSE(IsShown("RecordWindow/Root"));
     EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(MenuTest, TheRunPageShowsEveryItemGainedInTheOrderGained) {
+    LoadRun();
+    WaitForStageStart();
+    Play().PlayRecordData.itemList = {"Dynamo", "SolarCell", "Dynamo"};
+    OpenBy(k_recordsIcon, [&] { return Records().IsOpen(); });
+    const Node& list = *Records().GetParts().playRecordView->GetParts().itemListRoot;
+    std::vector<std::string> shown;
+    for (const Node* icon : list.Children())
+        if (!icon->IsDestroyPending())
+            if (const auto* view = icon->Get<ItemView>(); view && view->itemData())
+                shown.push_back(view->itemData()->ID);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Dynamo", "SolarCell", "Dynamo"}));
+    Tap(k_recordsClose);
 }
 
 TEST_F(MenuTest, ResourceNumbersShowTheirSizeInTheColourOfTheirSign) {
