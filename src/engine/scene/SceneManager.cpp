@@ -153,7 +153,12 @@ std::vector<SceneManager::Placed> SceneManager::InDrawOrder() const {
     };
     for (Node* root : Roots())
         visit(visit, *root, Placed{});
-    std::ranges::sort(all, {}, [](const Placed& placed) { return std::pair(placed.order, placed.treeIndex); });
+    // They come in tree order, and mostly already in sort order too.
+    const auto before = [](const Placed& a, const Placed& b) {
+        return a.order < b.order || (a.order == b.order && a.treeIndex < b.treeIndex);
+    };
+    if (!std::ranges::is_sorted(all, before))
+        std::ranges::sort(all, before);
     return all;
 }
 
@@ -215,6 +220,7 @@ void SceneManager::LoadPendingScenes() {
             m_scenes.push_back(MakeRoot(name));
         try {
             m_builders.at(name)(*m_scenes.back());
+            Log::Info("Built the scene \"{}\"", name);
         } catch (...) {
             Log::Exception(std::current_exception());
         }
