@@ -21,6 +21,13 @@ if(TORV_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(TORV_FUZZ "Build the fuzz targets as libFuzzer programs, everything with coverage and the sanitizers" OFF)
+if(TORV_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env

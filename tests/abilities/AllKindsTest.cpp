@@ -177,50 +177,52 @@ TEST_F(AllKinds, APreviewLeavesTheRunAsItWas) {
     EXPECT_TRUE(workers.empty());
 }
 
-TEST_F(AllKinds, RandomBoardsRunClean) {
+/// A handful of fixed seeds, each a case of its own, so that they run side by side. These fail through the sanitizers,
+/// and through any error or task exception in the log.
+class RandomKinds : public AllKinds, public testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(RandomKinds, RunOnARandomBoardClean) {
     master.Game.DefaultCharacterCount = 2;
     DefineStages(std::vector<int>(20, 0));
-    // Seed 108 once climbed to the highest development level, which was then taken one level at a time.
-    for (const std::uint32_t seed : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 108}) {
-        if (HasFailure())
-            break;
-        SCOPED_TRACE(seed);
-        DefineEveryKind(seed);
-        playData.IsContinue = false;
-        StartRun();
-        for (int turn = 1; turn <= 150; ++turn) {
-            playData.ResourceCount[Pick(3)] += 3;
-            const Vec2Int cell = AnyCell();
-            const Vec2Int other = AnyCell();
-            LandTile* tile = Context().Tiles.At(cell);
-            const int action = Pick(10);
-            if (action < 4)
-                PlaceAnywhere(Any(facilities));
-            else if (action == 4)
-                tile->AddGround(Any(grounds));
-            else if (action == 5 && turn % 2 == 0)
-                logic->AddItem(Any(items));
-            else if (action == 6 && tile->Facility())
-                PlaceAnywhere(tile->Facility()->ID());
-            else if (action == 7 && tile->Facility() && cell != other)
-                logic->ReplaceFacility({cell, other});
-            else if (action == 8)
-                tile->RemoveFacility(true);
-            else if (const auto id = Any(facilities); tile->IsPlaceableFacility(id))
-                tile->FacilityPlaceTest(id);
-            Context().Tiles.At(other)->WorkForceEndTask(1, false);
-            StepFrames(4, 0.1f);
+    ASSERT_NO_FATAL_FAILURE(DefineEveryKind(GetParam()));
+    playData.IsContinue = false;
+    StartRun();
+    for (int turn = 1; turn <= 150; ++turn) {
+        playData.ResourceCount[Pick(3)] += 3;
+        const Vec2Int cell = AnyCell();
+        const Vec2Int other = AnyCell();
+        LandTile* tile = Context().Tiles.At(cell);
+        const int action = Pick(10);
+        if (action < 4)
+            PlaceAnywhere(Any(facilities));
+        else if (action == 4)
+            tile->AddGround(Any(grounds));
+        else if (action == 5 && turn % 2 == 0)
+            logic->AddItem(Any(items));
+        else if (action == 6 && tile->Facility())
+            PlaceAnywhere(tile->Facility()->ID());
+        else if (action == 7 && tile->Facility() && cell != other)
+            logic->ReplaceFacility({cell, other});
+        else if (action == 8)
+            tile->RemoveFacility(true);
+        else if (const auto id = Any(facilities); tile->IsPlaceableFacility(id))
+            tile->FacilityPlaceTest(id);
+        Context().Tiles.At(other)->WorkForceEndTask(1, false);
+        StepFrames(4, 0.1f);
 
-            if (turn % 25 == 0)
-                NextStage();
-            if (turn % 50 == 0) {
-                playData.IsContinue = true;
-                StartRun();
-            }
+        if (turn % 25 == 0)
+            NextStage();
+        if (turn % 50 == 0) {
+            playData.IsContinue = true;
+            StartRun();
         }
-        EXPECT_GT(playData.PlayRecordData.totalWorkCount, 0);
     }
+    EXPECT_GT(playData.PlayRecordData.totalWorkCount, 0);
 }
+
+// Seed 108 once climbed to the highest development level, which was then taken one level at a time.
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomKinds, testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 108),
+                         [](const auto& seed) { return std::to_string(seed.param); });
 
 } // namespace
 } // namespace Torv::Testing

@@ -114,6 +114,37 @@ TEST_F(ProductionRules, RemovalPaysOutButALevelUpDoesNot) {
     EXPECT_EQ(playData.Money, 17);
 }
 
+TEST_F(ProductionRules, ALevelUpStartsTheRemovalCountAgain) {
+    for (const Rule& rule :
+         {Rule{FacilityRemoveWorkCount, {"3"}}, Rule{ResourceExchangeLimit, {"1", "1", "3"}, {"Parts", "Food"}}}) {
+        SCOPED_TRACE(EnumName(rule.Type));
+        Stock(ResourceType::Parts) = 9;
+        const std::string id = Put(rule)->ID();
+        for (int completion = 1; completion <= 5; ++completion) {
+            if (completion == 3)
+                Tile(2, 2)->LevelUpFacility(true);
+            Complete();
+            StepFrames(2);
+            EXPECT_EQ(IdAt(2, 2), completion < 5 ? id : "") << completion;
+        }
+    }
+}
+
+TEST_F(ProductionRules, OnlyAPipeGivenToTheFacilityMakesItsRandomChangeRare) {
+    master.Game.RandomChengeRarityWeight = {0, 100, 0, 1, 0};
+    DefineFacility("Castle").Rarity = 3;
+    DefineItem("GoldenPipe");
+    ItemBase* pipe = logic->AddItem("GoldenPipe");
+    for (const bool isGiven : {false, true}) {
+        SCOPED_TRACE(isGiven);
+        Put({ChangeRandomFacility});
+        if (isGiven)
+            Tile(2, 2)->Facility()->AbilityItems.emplace_back(pipe);
+        Complete();
+        EXPECT_EQ(IdAt(2, 2) == "Castle", isGiven);
+    }
+}
+
 TEST_F(ProductionRules, RemovedFacilitiesComeBack) {
     Lay({RegenerateFacility_Self, {"100"}}, 0, 0);
     Put({RegenerateFacility_UpDown, {"100"}});

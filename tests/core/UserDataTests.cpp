@@ -181,10 +181,10 @@ TEST_F(Saves, UnreadableFilesAreMovedAsideAndTheGameGoesOn) {
     Relaunch();
 }
 
-TEST_F(Saves, AFailedSaveIsLoggedAndTheNextLaunchFindsTheOldOne) {
+TEST_F(Saves, AFailedSaveIsWarnedOfAndTheNextLaunchFindsTheOldOne) {
     user->StatisticsData.maxWinStreak = 1;
     user->SaveUserData();
-    for (const Step step : {Step::Open, Step::ShortWrite, Step::Sync, Step::Rename}) {
+    for (const Step step : {Step::Open, Step::ShortWrite, Step::LostWrite, Step::Sync, Step::Rename}) {
         const LogCapture log;
         files.failing = step;
         user->StatisticsData.maxWinStreak = 2;
@@ -192,7 +192,9 @@ TEST_F(Saves, AFailedSaveIsLoggedAndTheNextLaunchFindsTheOldOne) {
         EXPECT_EQ(user->StatisticsData.maxWinStreak, 2);
         Relaunch();
         EXPECT_EQ(user->StatisticsData.maxWinStreak, 1);
-        EXPECT_EQ(log.Errors().size(), 1u);
+        // A full disk is the player's to mend: play goes on.
+        EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("Cannot save the user data")));
+        EXPECT_THAT(log.Errors(), IsEmpty());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/platform/InputDevices.h"
 #include "engine/platform/PictureFiles.h"
 #include "engine/platform/Renderer.h"
+#include "engine/platform/Viewport.h"
 #include "engine/runtime/TempFolder.h"
 #include "support/LogCapture.h"
 
@@ -169,6 +170,23 @@ TEST_F(EngineTest, AStillPictureIsNotDrawnAgain) {
         changes[i]();
         EXPECT_TRUE(renderer.DrawIfChanged(engine.Scenes(), {32, 18})) << i;
         EXPECT_FALSE(renderer.DrawIfChanged(engine.Scenes(), {32, 18})) << i;
+    }
+}
+
+TEST(ViewportTest, BarsFillWhatTheScreenHasBeyondSixteenByNine) {
+    struct Case {
+        Vec2Int screen;
+        Rect expected; // Where the canvas lies, in fractions of the screen from its top-left corner.
+    };
+    for (const auto& [screen, expected] :
+         {Case{{2400, 1080}, {0.1f, 0, 0.8f, 1}}, Case{{1024, 768}, {0, 0.125f, 1, 0.75f}},
+          Case{{1920, 1080}, {0, 0, 1, 1}}}) {
+        const Viewport viewport(screen);
+        const Vec2 size = Vec2{k_canvasWidth, k_canvasHeight} * viewport.pixelsPerUnit;
+        EXPECT_NEAR(viewport.topLeft.x / screen.x, expected.x, 1e-3f) << screen.x;
+        EXPECT_NEAR(viewport.topLeft.y / screen.y, expected.y, 1e-3f) << screen.x;
+        EXPECT_NEAR(size.x / screen.x, expected.width, 1e-3f) << screen.x;
+        EXPECT_NEAR(size.y / screen.y, expected.height, 1e-3f) << screen.x;
     }
 }
 

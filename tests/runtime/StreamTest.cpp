@@ -1,5 +1,6 @@
 #include "engine/runtime/Stream.h"
 #include "engine/runtime/Numeric.h"
+#include "engine/runtime/TimeStreams.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,49 @@ TEST(StreamTest, AReactiveValueReplaysAndPublishesOnlyChanges) {
     for (const int number : {3, 4, 5, 6, 6})
         value.SetValue(number);
     EXPECT_EQ(seen, (std::vector{30, 40, 60}));
+}
+
+TEST(StreamTest, ClocksKeepTheirTimeScaleAndStopWhenDisposed) {
+    const Runtime runtime{1};
+    std::string trace;
+    const auto mark = [&](const char* name) {
+        return [&trace, name] { trace += fmt::format("{}{} ", name, Time::FrameCount()); };
+    };
+    auto timer = Streams::Timer(0.125f).Subscribe(mark("t"));
+    const auto realTimer = Streams::Timer(0.125f, true).Subscribe(mark("r"));
+    auto interval = Streams::Interval(0.125f, true).Subscribe(mark("i"));
+    // Frames of 1/16 s, the second one paused.
+    for (int frame = 1; frame <= 6; ++frame) {
+        Time::SetScale(frame == 2 ? 0 : 1);
+        Runtime::Current().Step(0.0625f);
+        if (frame == 4)
+            interval.Dispose();
+    }
+    EXPECT_EQ(trace, "r2 i2 t3 i4 ");
+
+    trace.clear();
+    auto disposed = Streams::Timer(0.1f).Subscribe(mark("x"));
+    disposed.Dispose();
+    // Every frame, throttled to one per 1/4 s of real time.
+    const auto throttled = Streams::ThrottleFirst(Streams::EveryUpdate(), 0.25f).Subscribe(mark("f"));
+    for (int frame = 0; frame < 6; ++frame)
+        Runtime::Current().Step(0.0625f);
+    EXPECT_EQ(trace, "f7 f11 ");
+
+    // A clock may be disposed by its own listener.
+    int ticks = 0;
+    Subscription once, repeating;
+    once = Streams::Timer(0.0625f).Subscribe([&] {
+        once.Dispose();
+        ++ticks;
+    });
+    repeating = Streams::Interval(0.0625f).Subscribe([&] {
+        repeating = {};
+        ++ticks;
+    });
+    for (int frame = 0; frame < 3; ++frame)
+        Runtime::Current().Step(0.0625f);
+    EXPECT_EQ(ticks, 2);
 }
 
 TEST(NumericTest, ConversionsStopAtTheLimits) {

@@ -3,8 +3,11 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/options/OptionMenu.h"
 
+#include "support/LogCapture.h"
+
 #include <SDL_mixer.h>
 #include <boost/mp11/algorithm.hpp>
+#include <cstdlib>
 #include <set>
 
 namespace Torv {
@@ -107,6 +110,17 @@ TEST_F(AudioTest, TheMixersParametersScaleWhatSoundsInDecibels) {
     EXPECT_EQ(Mix_MasterVolume(-1), 128);
 }
 
+TEST_F(AudioTest, EachKeySoundsInTheMixerGroupOfItsEntry) {
+    Audio::TorvScriptableAudioSetting setting(
+        {}, {{SEKey::Confirm, "Audio/SE/Confirm.wav", 1, "BGM"}, {SEKey::Payment, "Audio/SE/Payment.wav"}});
+    ASSERT_TRUE(setting.InstantiateSESource(SEKey::Confirm, true, 1));
+    ASSERT_TRUE(setting.InstantiateSESource(SEKey::Payment, true, 1));
+    audio.SetVolume("BGMVolume", -1);
+    EXPECT_EQ(SoundingVolumes(), (std::multiset{0, 128}));
+    audio.SetVolume("SEVolume", -1);
+    EXPECT_EQ(SoundingVolumes(), (std::multiset{0, 0}));
+}
+
 TEST_F(AudioTest, AKeyIsLimitedPerFrameAndInVoicesAndEachVoiceRemovesItself) {
     const Handle first(audio.PlaySE(SEKey::GetCoin4));
     EXPECT_EQ(audio.PlaySE(SEKey::GetCoin4), nullptr);
@@ -132,6 +146,24 @@ TEST_F(AudioTest, OnlyTheLastMusicAndSurvivingSoundsOutliveTheScene) {
     EXPECT_TRUE(surviving);
     ASSERT_TRUE(music);
     EXPECT_FLOAT_EQ(music->Volume(), 0.8f * 0.7f);
+}
+
+TEST(SilentAudioTest, WithoutASoundCardTheGamePlaysOnInSilence) {
+    const std::string driver = std::getenv("SDL_AUDIODRIVER");
+    setenv("SDL_AUDIODRIVER", "absent", 1);
+    const LogCapture log;
+    Testing::GameSession game;
+    setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+
+    auto& audio = *AudioManager::Instance();
+    EXPECT_TRUE(audio.PlayBGM(BGMKey::Main));
+    const Handle voice(audio.PlaySE(SEKey::WaveClear));
+    EXPECT_TRUE(voice);
+    game.Wait(1);
+    EXPECT_FALSE(voice) << "a voice without sound ends at once";
+    EXPECT_TRUE(audio.currentBGM());
+    EXPECT_FALSE(Mix_QuerySpec(nullptr, nullptr, nullptr));
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 } // namespace

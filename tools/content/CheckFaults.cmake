@@ -10,6 +10,10 @@ foreach(folder data text)
   endif()
 endforeach()
 file(CREATE_LINK ${ASSETS}/Sprite ${copy}/Sprite SYMBOLIC)
+# A sound that is not one, and a missing piece of music.
+execute_process(COMMAND cp -RL ${ASSETS}/Audio ${copy} COMMAND_ERROR_IS_FATAL ANY)
+file(WRITE ${copy}/Audio/SE/GetCoin.wav "RIFF and no more")
+file(REMOVE ${copy}/Audio/BGM/Shop.ogg)
 
 function(append file line)
   file(APPEND ${copy}/${file} "${line}\n")
@@ -25,6 +29,11 @@ file(READ ${copy}/data/LevelSetting.csv levels)
 string(REPLACE "Level2,Normal,2,Paperwork," "Level2,Normal,2,Paperwork/Loop," levels "${levels}")
 file(WRITE ${copy}/data/LevelSetting.csv "${levels}")
 
+# The two development levels that raise tokens lose that kind, which then no owner in reach builds.
+file(READ ${copy}/data/AbilitySetting.csv abilities)
+string(REPLACE ",Dev_TokenUP," ",Passive," abilities "${abilities}")
+file(WRITE ${copy}/data/AbilitySetting.csv "${abilities}")
+
 execute_process(COMMAND ${CHECK} ${copy} OUTPUT_VARIABLE out RESULT_VARIABLE result)
 if(result EQUAL 0)
   message(FATAL_ERROR "The broken assets passed:\n${out}")
@@ -34,7 +43,10 @@ foreach(expected
     "text/ItemTitle.csv:[0-9]+: Fault: the ja text has the placeholders"
     "text/ItemTitle.csv:[0-9]+: Fault: the zh-TW font has no glyph"
     "data/AbilitySetting.csv:[0-9]+: Item_GetResource rows Loop[AB], Loop[AB] pay one another"
-    "data/LevelSetting.csv:4: Level2: the level item Loop removes itself")
+    "data/LevelSetting.csv:4: Level2: the level item Loop removes itself"
+    "data/AbilitySetting.csv: Dev_TokenUP is used by nothing a player can meet"
+    "Audio/SE/GetCoin.wav: the sound is missing or cannot be read"
+    "Audio/BGM/Shop.ogg: the sound is missing or cannot be read")
   if(NOT out MATCHES "${expected}")
     message(FATAL_ERROR "No line matches \"${expected}\" in:\n${out}")
   endif()

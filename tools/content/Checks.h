@@ -34,11 +34,18 @@ void CheckReferences(Findings& findings);
 void CheckPools(Findings& findings);
 /// Combinations that the rules cannot play soundly: loops, shared counters, the tutorial's needs.
 void CheckRules(Findings& findings);
+/// That each kind of ability with an effect has a row that some owner within a player's reach builds. Gives the number
+/// of kinds so met.
+std::size_t CheckKindsMet(Findings& findings);
 /// Every text of every table in every locale.
 void CheckTexts(Findings& findings);
+/// Every sound and piece of music that the game plays.
+void CheckSounds(Findings& findings);
 
 /// The facility rows that a town and level can deal.
 std::vector<const FacilityData*> DrawableFacilities(const TownData& town, const LevelData& level);
+/// The items that a player of this town and level can hold.
+std::vector<const ItemData*> ReachableItems(const TownData& town, const LevelData& level);
 /// The abilities of a facility's level rows, of items and of grounds, by owner.
 const AbilityData* FindAbility(std::string_view id);
 

@@ -8,31 +8,6 @@
 namespace Torv::Content {
 namespace {
 
-/// The kinds of ability that some owner of the shipped content really builds.
-std::size_t CountKindsUsed() {
-    std::set<std::string> listed;
-    const auto add = [&](const std::vector<std::string>& ids) { listed.insert(ids.begin(), ids.end()); };
-    for (const auto& row : FacilityLevelSetting::Instance()->FacilityDataList)
-        add(row.AbilityIDList);
-    for (const auto& row : GroundSetting::Instance()->GroundDataList)
-        add(row.AbilityIDList);
-    for (const auto& row : ItemSetting::Instance()->ItemDataList)
-        add(row.AbilityIDList);
-    for (const auto& row : DevelopmentLevelSetting::Instance()->DevelopmentLevelDataList)
-        listed.insert(row.AbilityID);
-    std::set<AbilityType> kinds;
-    for (const auto& id : listed) {
-        if (const auto* row = FindAbility(id)) {
-            kinds.insert(row->Type);
-            if (row->Type == AbilityType::Item_AbilityAddAbility)
-                for (const auto& added : row->TypeTargetValues)
-                    if (const auto* addedRow = FindAbility(added))
-                        kinds.insert(addedRow->Type);
-        }
-    }
-    return kinds.size();
-}
-
 int Run(const std::filesystem::path& assets) {
     Findings findings(assets);
     Core::SettingLoader loader;
@@ -46,6 +21,8 @@ int Run(const std::filesystem::path& assets) {
     CheckPools(findings);
     CheckRules(findings);
     CheckTexts(findings);
+    CheckSounds(findings);
+    const std::size_t kindsMet = CheckKindsMet(findings);
     if (Log::ErrorCount() > 0)
         findings.InFile("log", "{} errors were logged while checking", Log::ErrorCount());
 
@@ -57,7 +34,7 @@ int Run(const std::filesystem::path& assets) {
         {"grounds", GroundSetting::Instance()->GroundDataList.size()},
         {"levels", LevelSetting::Instance()->LevelDataList.size()},
         {"towns", TownSetting::Instance()->TownDataList.size()},
-        {"ability_kinds_used", CountKindsUsed()},
+        {"ability_kinds_met", kindsMet},
     };
     fmt::print("{}\n", summary.dump());
     return findings.Count() == 0 ? 0 : 1;

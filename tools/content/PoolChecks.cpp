@@ -27,18 +27,6 @@ bool IsIgnored(const TownData& town, const LevelData& level, const std::vector<s
     return Core::Contains(town.*townList, id) || Core::Contains(level.*levelList, id);
 }
 
-/// The items that a player of this town and level can hold.
-std::vector<const ItemData*> ReachableItems(const TownData& town, const LevelData& level) {
-    std::vector<const ItemData*> items;
-    for (const auto& row : ItemSetting::Instance()->ItemDataList) {
-        const bool isDrawn = row.Type == ItemType::Normal &&
-                             !IsIgnored(town, level, &TownData::IgnoreItemList, &LevelData::IgnoreItemList, row.ID);
-        if (isDrawn || Core::Contains(town.ItemIDList, row.ID) || Core::Contains(level.ItemIDList, row.ID))
-            items.push_back(&row);
-    }
-    return items;
-}
-
 /// The most that held items can take off a price.
 int GreatestDiscount(const TownData& town, const LevelData& level) {
     int discount = 0;
@@ -151,6 +139,17 @@ std::vector<const FacilityData*> DrawableFacilities(const TownData& town, const 
             !Core::Contains(level.IgnoreFacilityList, row.ID))
             pool.push_back(&row);
     return pool;
+}
+
+std::vector<const ItemData*> ReachableItems(const TownData& town, const LevelData& level) {
+    std::vector<const ItemData*> items;
+    for (const auto& row : ItemSetting::Instance()->ItemDataList) {
+        const bool isDrawn = row.Type == ItemType::Normal &&
+                             !IsIgnored(town, level, &TownData::IgnoreItemList, &LevelData::IgnoreItemList, row.ID);
+        if (isDrawn || Core::Contains(town.ItemIDList, row.ID) || Core::Contains(level.ItemIDList, row.ID))
+            items.push_back(&row);
+    }
+    return items;
 }
 
 const AbilityData* FindAbility(std::string_view id) {

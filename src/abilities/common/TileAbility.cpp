@@ -59,10 +59,18 @@ void TileAbility::ResumeCountdown(int length) const {
     SetCount(Count() < 1 ? length : std::min(Count(), length));
 }
 
-bool TileAbility::CountDown() const {
-    SetCount(SaturatingSubtract(Count(), 1));
+bool TileAbility::CountDown(int amount) const {
+    SetCount(SaturatingSubtract(Count(), amount));
     ShowCountdown();
     return Count() <= 0;
+}
+
+bool TileAbility::CountDownAndRestart(int amount, int length) const {
+    if (!CountDown(amount))
+        return false;
+    SetCount(length);
+    ShowCountdown();
+    return true;
 }
 
 void TileAbility::Enhance(int step) const {

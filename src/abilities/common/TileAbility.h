@@ -35,8 +35,10 @@ protected:
     void GrantTokens(TokenType type, int count) const;
     /// Starts the countdown in `Count`, or keeps the one in progress when that is shorter.
     void ResumeCountdown(int length) const;
-    /// Takes one step of that countdown and shows it. True once it has run out.
-    bool CountDown() const;
+    /// Takes `amount` off that countdown and shows it. True once it has run out.
+    bool CountDown(int amount = 1) const;
+    /// The same, and once it has run out, starts it again at `length` and shows that.
+    bool CountDownAndRestart(int amount, int length) const;
     /// Raises `Count`, telling the abilities and the views that follow enhancements.
     void Enhance(int step) const;
     /// Removes the facility unless a listener has already replaced it.

@@ -76,17 +76,19 @@ void OtherFacilityWorkCompletedAbility::OnUseParts() {
 }
 
 void OtherFacilityWorkCompletedAbility::OnUseResource(const ResourceUtility::ResourceData& use) {
-    if (use.Type != ResourceValue(0) || !CountDownBy(use.Count))
+    if (use.Type != ResourceValue(0) || !CountDownAndRestart(use.Count, IntValue(0)))
         return;
     Force(GameLogicUtility::GetAroundTile(&Tile()), 1);
     Report(UseFacilityAbilityType::SimplePerformance);
 }
 
 void OtherFacilityWorkCompletedAbility::OnWorkCompleted_TotalRewardCount(const LandTile::WorkData& data) {
-    if (!CountDownBy(ToInt(data.reward)))
+    if (!CountDown(ToInt(data.reward)))
         return;
     if (LandTile* above = Tile().Up)
         above->WorkForceEndTask(1, false);
+    SetCount(IntValue(0));
+    ShowCountdown();
     Report(UseFacilityAbilityType::SimplePerformance);
 }
 
@@ -100,16 +102,6 @@ void OtherFacilityWorkCompletedAbility::OnDestoryFacility(const FacilityBase& re
     for (const FacilityBase* target : GameLogicUtility::FindFacilitysByIDs(Context(), AbilityData().TargetValues))
         target->OwnerTile()->WorkForceEndTask(1, false);
     Report(UseFacilityAbilityType::SimplePerformance);
-}
-
-bool OtherFacilityWorkCompletedAbility::CountDownBy(int amount) {
-    SetCount(SaturatingSubtract(Count(), amount));
-    ShowCountdown();
-    if (Count() > 0)
-        return false;
-    SetCount(IntValue(0));
-    ShowCountdown();
-    return true;
 }
 
 } // namespace Torv::App::InGame::Model

@@ -37,9 +37,6 @@ private:
     void OnDestoryFacility();
     void OnDestoryFacility(const FacilityBase& removed);
 
-    /// Lowers the facility's countdown; true when it ran out, and has begun again.
-    bool CountDownBy(int amount);
-
     RewardType m_rewardType;
 };
 

@@ -1,5 +1,6 @@
 #include "abilities/granting/GetResourceWorkEndAbility.h"
 
+#include "abilities/common/RandomResource.h"
 #include "core/run/PlayData.h"
 
 namespace Torv::App::InGame::Model {
@@ -53,8 +54,7 @@ void GetResourceWorkEndAbility::GrantByChance() {
         GrantWithLeftovers(type, IntValue(0));
         return;
     }
-    const int roll = Roll(100);
-    Grant(roll < 15 ? ResourceType::Parts : roll < 55 ? ResourceType::Energy : ResourceType::Food, IntValue(0));
+    Grant(DrawGiftResource(), IntValue(0));
 }
 
 void GetResourceWorkEndAbility::CountTowardsRemoval() {

@@ -119,9 +119,10 @@ std::vector<AbilityKind> BoardKinds() {
         Kind<ItemPrinterAbility>(Item_Printer, ItemRow(0)),
         Kind<ItemAddFacilityAbility>(Item_AddFacility, ItemRow(1)),
         Kind<ItemBlankTileInAbility>(Item_BlankTileIn, ItemRow(1)),
-        Kind<ItemAutoWorkAbility>(Item_AutoWorkAbility, Integers(OwnerNeed::Any, 1)),
-        Kind<ItemAbilityAddAbility>(Item_AbilityAddAbility, Integers(OwnerNeed::Any, 1, {}, NameKind::Ability)),
-        Kind<ItemAbilityRemoveAbility>(Item_AbilityRemoveAbility, Integers(OwnerNeed::Any, 0, {}, NameKind::Ability)),
+        Kind<Model::Item_AutoWorkAbility>(Item_AutoWorkAbility, Integers(OwnerNeed::Any, 1)),
+        Kind<Model::Item_AbilityAddAbility>(Item_AbilityAddAbility, Integers(OwnerNeed::Any, 1, {}, NameKind::Ability)),
+        Kind<Model::Item_AbilityRemoveAbility>(Item_AbilityRemoveAbility,
+                                               Integers(OwnerNeed::Any, 0, {}, NameKind::Ability)),
         Kind<ItemFacilityTypeValueAbility>(Item_FacilityTypeValue, ItemRow(0, NameKind::Facility)),
     };
 }

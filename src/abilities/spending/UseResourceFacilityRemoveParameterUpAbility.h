@@ -13,18 +13,21 @@ class UseResourceFacilityRemoveParameterUpAbility : public SingleWorkAbility {
             if (facility != Facility())
                 candidates.push_back(facility->OwnerTile());
         }
-        std::vector<LandTile*> picked;
+        std::vector<const FacilityBase*> picked;
         while (!candidates.empty() && std::ssize(picked) < Boosted(1)) {
             LandTile* tile = GameLogicUtility::RemoveTileLottery(candidates);
             if (!tile)
                 break;
-            picked.push_back(tile);
+            picked.push_back(tile->Facility());
             std::erase(candidates, tile);
         }
         if (picked.empty() || !Spend(ResourceValue(0), Boosted(IntValue(1))))
             return false;
-        for (LandTile* tile : picked)
-            tile->RemoveFacility(true);
+        // The spend, and each removal, may have moved or replaced a picked facility: only those still standing go.
+        for (const FacilityBase* facility : picked) {
+            if (LandTile* tile = facility->OwnerTile(); tile && tile->Facility() == facility)
+                tile->RemoveFacility(true);
+        }
         return true;
     }
 };

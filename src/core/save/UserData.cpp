@@ -22,12 +22,16 @@ constexpr std::string_view k_statisticsKey = "StatisticsData";
 constexpr std::string_view k_interruptionKey = "InterruptionData";
 constexpr std::string_view k_historyKey = "RecordHistory";
 
-/// Runs a step whose failure must not stop the game; false when it failed.
+/// Runs a step whose failure must not stop the game; false when it failed. A folder that refuses a file (full,
+/// read-only, gone) is the player's to mend, and only warned of; anything else is a fault of the game.
 template <class Step>
 bool Attempt(std::string_view action, Step step) {
     try {
         step();
         return true;
+    } catch (const std::system_error& error) {
+        Log::Warning("Cannot {}: {}", action, error.what());
+        return false;
     } catch (const std::exception& error) {
         Log::Error("Cannot {}: {}", action, error.what());
         return false;
@@ -127,6 +131,8 @@ Task<> UserData::SaveRecordHistoryTask(InGame::Data::PlayRecordData record, std:
     try {
         if (m_screenCapture)
             co_await ScreenShotUtility::CreateScreenShotTask(timeStamp);
+    } catch (const std::system_error& error) {
+        Log::Warning("Cannot save the screenshot: {}", error.what());
     } catch (const std::exception& error) {
         Log::Error("Cannot save the screenshot: {}", error.what());
     }

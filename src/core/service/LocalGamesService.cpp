@@ -76,6 +76,10 @@ bool LocalGamesService::Save() {
             writer.Write(id, scores);
         writer.Commit();
         return true;
+    } catch (const std::system_error& error) {
+        // The folder refuses the file: full or read-only. Play goes on, with the scores in memory.
+        Log::Warning("Cannot save the leaderboards and achievements: {}", error.what());
+        return false;
     } catch (const std::exception& error) {
         Log::Error("Cannot save the leaderboards and achievements: {}", error.what());
         return false;

@@ -149,10 +149,14 @@ std::optional<AudioClip> AudioMixer::Load(const std::string& address) {
     return AudioClip{address, static_cast<float>(entry->second->alen) / (k_sampleRate * k_speakers * sizeof(Sint16))};
 }
 
-std::unique_ptr<IAudioVoice> AudioMixer::Play(const AudioClip& clip, bool loop, float volume) {
+std::unique_ptr<IAudioVoice> AudioMixer::Play(const AudioClip& clip, bool loop, float volume,
+                                              std::string_view groupName) {
     if (!m_device || !Load(clip.address))
         return nullptr;
-    const Group group = loop ? Group::Music : Group::Effects;
+    const Group group = groupName == "BGM"  ? Group::Music
+                        : groupName == "SE" ? Group::Effects
+                        : loop              ? Group::Music
+                                            : Group::Effects;
     const auto music = m_device->musics.find(clip.address);
     if (loop && !m_device->isMusicTaken && music != m_device->musics.end()) {
         auto voice = std::make_unique<Voice>(m_device, std::nullopt, group);

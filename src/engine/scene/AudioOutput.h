@@ -31,8 +31,10 @@ public:
     /// Absent for a missing or broken sound, which is logged once by its address.
     virtual std::optional<AudioClip> Load(const std::string& address) = 0;
 
-    /// Null when nothing can sound.
-    virtual std::unique_ptr<IAudioVoice> Play(const AudioClip& clip, bool loop, float volume) = 0;
+    /// Null when nothing can sound. The voice sounds in the named mixer group; an output without groups, or without
+    /// that one, picks a group by `loop`.
+    virtual std::unique_ptr<IAudioVoice> Play(const AudioClip& clip, bool loop, float volume,
+                                              std::string_view group = {}) = 0;
 
     /// Sets a named gain of the output, in decibels; an output without that name ignores it.
     virtual void SetParameter(std::string_view /*name*/, float /*decibels*/) {}

@@ -10,7 +10,7 @@ void AudioSource::Play(const AudioClip& clip, bool loop) {
     Stop();
     m_endTime = loop ? std::numeric_limits<double>::infinity() : Time::UnscaledNow() + clip.seconds;
     if (auto* output = AudioOutput::Current())
-        m_voice = output->Play(clip, loop, m_volume);
+        m_voice = output->Play(clip, loop, m_volume, outputAudioMixerGroup);
 }
 
 void AudioSource::Stop() {

@@ -8,6 +8,9 @@ namespace Torv {
 /// One voice. It falls silent with its node, so it ends with its scene unless the node is in the persistent one.
 class AudioSource : public Component {
 public:
+    /// The mixer group of the clips that start from now on.
+    std::string outputAudioMixerGroup;
+
     /// Starts the clip from its beginning, in place of whatever played.
     void Play(const AudioClip& clip, bool loop = false);
     void Stop();

@@ -1,5 +1,6 @@
 #include "ui/audio/AudioManager.h"
 
+#include "engine/runtime/TimeStreams.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Torv::Core::Audio {
@@ -25,13 +26,11 @@ Task<> FadeAway(AudioSource* source, float seconds) {
 AudioSource* AudioManager::PlaySE(SEKey key, bool forcePlay, bool) {
     if (!m_ignoreSEKey.insert(key).second)
         return nullptr;
-    Life().Spawn(IgnoreBriefly(key));
+    m_ignoreTimers[key] = Streams::Timer(k_ignoreInterval, true).Subscribe([this, key] {
+        m_ignoreSEKey.erase(key);
+        m_ignoreTimers.erase(key);
+    });
     return m_audioSetting.InstantiateSESource(key, forcePlay, m_seVolume * m_masterVolume);
-}
-
-Task<> AudioManager::IgnoreBriefly(SEKey key) {
-    co_await DelayUnscaled(k_ignoreInterval);
-    m_ignoreSEKey.erase(key);
 }
 
 AudioSource* AudioManager::DontDestroyPlaySE(SEKey key, bool forcePlay) {

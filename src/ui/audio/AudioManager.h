@@ -46,8 +46,6 @@ public:
 private:
     static constexpr float k_ignoreInterval = 0.01f;
 
-    Task<> IgnoreBriefly(SEKey key);
-
     std::map<std::string, float> m_audioMixer;
     Torv::Audio::TorvScriptableAudioSetting m_audioSetting;
     Handle<AudioSource> m_currentBGM;
@@ -55,6 +53,8 @@ private:
     float m_seVolume = 1;
     float m_bgmVolume = 1;
     std::set<SEKey> m_ignoreSEKey;
+    /// Each takes its key out of the set above.
+    std::map<SEKey, Subscription> m_ignoreTimers;
 };
 
 } // namespace Torv::Core::Audio

@@ -59,6 +59,15 @@ TorvScriptableAudioSetting TorvScriptableAudioSetting::Default() {
     return {music, sounds};
 }
 
+std::vector<std::string> TorvScriptableAudioSetting::Addresses() const {
+    std::vector<std::string> addresses;
+    for (const auto& [key, data] : m_BGMDicitionary)
+        addresses.push_back(data.audioReference);
+    for (const auto& [key, data] : m_SEDicitionary)
+        addresses.push_back(data.audioReference);
+    return addresses;
+}
+
 AudioSource* TorvScriptableAudioSetting::InstantiateBGMSource(BGMKey key, float volume) {
     const auto entry = m_BGMDicitionary.find(key);
     if (entry == m_BGMDicitionary.end())
@@ -69,6 +78,7 @@ AudioSource* TorvScriptableAudioSetting::InstantiateBGMSource(BGMKey key, float 
         return nullptr;
     }
     auto& source = SceneManager::Instance().PersistentRoot().AddChild("BGM").Add<AudioSource>();
+    source.outputAudioMixerGroup = "BGM";
     source.SetVolume(volume);
     source.Play(*clip, true);
     return &source;
@@ -96,6 +106,7 @@ AudioSource* TorvScriptableAudioSetting::InstantiateSESource(SEKey key, bool for
     } else {
         return nullptr;
     }
+    voice->outputAudioMixerGroup = entry->second.mixerGroup;
     voice->SetVolume(volume);
     voice->Play(*clip);
     queue.emplace_back(voice);

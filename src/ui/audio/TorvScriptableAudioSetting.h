@@ -19,6 +19,8 @@ struct SEData {
     std::string audioReference;
     /// The most voices of the key that may sound at once.
     int duplicateCount = 1;
+    /// Where every voice of the key sounds.
+    std::string mixerGroup = "SE";
 };
 
 /// Turns sound and music keys into playing sources. A key without an entry gives null, silently.
@@ -28,6 +30,9 @@ public:
 
     /// The game's own catalogue: an entry for every key.
     static TorvScriptableAudioSetting Default();
+
+    /// The clip of every entry, the music first.
+    std::vector<std::string> Addresses() const;
 
     /// A new looping source in the persistent scene.
     AudioSource* InstantiateBGMSource(BGMKey key, float volume);

@@ -16,7 +16,7 @@ void ItemAbilityEditorBase::EditIfTargeted(FacilityBase* facility) {
         Edit(*facility);
 }
 
-void ItemAbilityAddAbility::Edit(FacilityBase& facility) {
+void Item_AbilityAddAbility::Edit(FacilityBase& facility) {
     if (!Contains(AbilityData().TypeValues, std::to_string(facility.CurrentLevel())))
         return;
     for (const std::string& abilityID : Names()) {
@@ -27,7 +27,7 @@ void ItemAbilityAddAbility::Edit(FacilityBase& facility) {
     }
 }
 
-void ItemAbilityRemoveAbility::Edit(FacilityBase& facility) {
+void Item_AbilityRemoveAbility::Edit(FacilityBase& facility) {
     for (const std::string& abilityID : Names())
         facility.RemoveAbility(abilityID);
 }

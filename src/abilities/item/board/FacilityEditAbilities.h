@@ -13,12 +13,12 @@ class ItemAbilityEditorBase : public ItemAbilityBase {
 };
 
 /// Gives extra abilities to facilities at the listed levels.
-class ItemAbilityAddAbility : public ItemAbilityEditorBase {
+class Item_AbilityAddAbility : public ItemAbilityEditorBase {
     void Edit(FacilityBase& facility) override;
 };
 
 /// Takes abilities off facilities.
-class ItemAbilityRemoveAbility : public ItemAbilityEditorBase {
+class Item_AbilityRemoveAbility : public ItemAbilityEditorBase {
     void Edit(FacilityBase& facility) override;
 };
 

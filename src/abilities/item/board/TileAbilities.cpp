@@ -71,7 +71,7 @@ void ItemBlankTileInAbility::Start() {
         });
 }
 
-void ItemAutoWorkAbility::Start() {
+void Item_AutoWorkAbility::Start() {
     m_worker = std::make_shared<AutoWoker>(static_cast<float>(IntValue(0)) * 0.01f);
     Listen(Context().OnStageEndObservable, [this] { WorkEnd(); });
     Listen(Context().OnStageStartObservable, [this] { WorkStart(); });
@@ -79,11 +79,11 @@ void ItemAutoWorkAbility::Start() {
     WorkStart();
 }
 
-void ItemAutoWorkAbility::WorkStart() {
+void Item_AutoWorkAbility::WorkStart() {
     m_cts.Renew().Spawn(WorkStartTask());
 }
 
-Task<> ItemAutoWorkAbility::WorkStartTask() {
+Task<> Item_AutoWorkAbility::WorkStartTask() {
     while (true) {
         for (LandTile* tile : Context().Tiles)
             tile->AddAutoWorker(m_worker);
@@ -91,7 +91,7 @@ Task<> ItemAutoWorkAbility::WorkStartTask() {
     }
 }
 
-void ItemAutoWorkAbility::WorkEnd() {
+void Item_AutoWorkAbility::WorkEnd() {
     m_cts.End();
     for (IAbilityUser* user : m_abilityUserList)
         if (const FacilityBase* facility = user->AsFacility(); facility && facility->OwnerTile())

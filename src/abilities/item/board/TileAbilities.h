@@ -29,7 +29,7 @@ class ItemBlankTileInAbility : public ItemAbilityBase {
 };
 
 /// During every stage, keeps a bodiless worker on each facility that takes one.
-class ItemAutoWorkAbility : public ItemAbilityBase {
+class Item_AutoWorkAbility : public ItemAbilityBase {
     void Start() override;
     void WorkStart();
     Task<> WorkStartTask();
