@@ -48,7 +48,7 @@ bool IsOnCanvas(Vec2 position) {
 
 RandomPlayer::RandomPlayer(GameSession& game, std::uint32_t seed) : m_game(game), m_random(seed) {}
 
-RandomPlayer::Report RandomPlayer::Play(std::int64_t frames) {
+RandomPlayer::Report RandomPlayer::Play(std::int64_t frames, double seconds) {
     const Subscription errors = Log::Redirect([this](Log::Level level, const std::string& message) {
         if (level == Log::Level::Error)
             m_errors.push_back(message);
@@ -57,15 +57,18 @@ RandomPlayer::Report RandomPlayer::Play(std::int64_t frames) {
     Notice();
     const auto started = std::chrono::steady_clock::now();
     std::int64_t told = 0;
-    while (m_report.frames < frames && m_report.fault.empty()) {
+    const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started); };
+    while (m_report.frames < frames && m_report.fault.empty() && elapsed().count() < seconds) {
         Act();
         Notice();
         if (m_report.frames - told >= k_tellFrames) {
             told = m_report.frames;
-            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-            fmt::print("{} frames, {:.0f} a second, {} launches, {} scene loads, {} stages passed, deepest {}\n",
-                       m_report.frames, static_cast<double>(m_report.frames) / took.count(), m_report.launches,
-                       m_report.sceneLoads, m_report.stagesPassed, m_report.deepestStage);
+            const auto took = elapsed();
+            fmt::print(
+                "{} frames, {:.0f} a second, {} launches, {} scene loads, {} stages passed, deepest {}, {} nodes "
+                "now, {} at most\n",
+                m_report.frames, static_cast<double>(m_report.frames) / took.count(), m_report.launches,
+                m_report.sceneLoads, m_report.stagesPassed, m_report.deepestStage, NodeCount(), m_report.mostNodes);
             std::fflush(stdout);
         }
     }
@@ -92,6 +95,17 @@ std::vector<RandomPlayer::Target> RandomPlayer::Controls() {
     visit(visit, scenes.Root());
     visit(visit, scenes.PersistentRoot());
     return found;
+}
+
+int RandomPlayer::NodeCount() {
+    const auto count = [](const auto& self, const Node& node) -> int {
+        int sum = 1;
+        for (int child = 0; child < node.ChildCount(); ++child)
+            sum += self(self, node.Child(child));
+        return sum;
+    };
+    SceneManager& scenes = m_game.GetEngine().Scenes();
+    return count(count, scenes.Root()) + count(count, scenes.PersistentRoot());
 }
 
 RandomPlayer::Fingerprint RandomPlayer::Look() {
@@ -225,7 +239,7 @@ void RandomPlayer::Note(std::string move) {
     m_moves.push_back(fmt::format("{:>9} {}", m_report.frames, move));
     static const bool s_isTracing = std::getenv("TORV_PLAY_TRACE") != nullptr;
     if (s_isTracing)
-        fmt::print("{}\n", m_moves.back());
+        fmt::print("{} ({} nodes)\n", m_moves.back(), NodeCount());
     if (m_moves.size() > k_movesKept)
         m_moves.pop_front();
 }
@@ -255,6 +269,7 @@ void RandomPlayer::Notice() {
     if (m_report.frames - m_lastLook < k_lookFrames)
         return;
     m_lastLook = m_report.frames;
+    m_report.mostNodes = std::max(m_report.mostNodes, NodeCount());
     Fingerprint print = Look();
     if (print.stageLevel > m_lastStage)
         ++m_report.stagesPassed;

@@ -3,6 +3,7 @@
 #include "support/GameSession.h"
 
 #include <deque>
+#include <limits>
 #include <random>
 #include <set>
 
@@ -29,6 +30,7 @@ public:
         int sceneLoads = 0;
         int stagesPassed = 0;
         int deepestStage = 0;
+        int mostNodes = 0;
         std::set<std::string> scenes;
         /// The top-level parts of a scene whose controls were tapped, as "Scene/Part".
         std::set<std::string> places;
@@ -43,8 +45,9 @@ public:
 
     RandomPlayer(GameSession& game, std::uint32_t seed);
 
-    /// Plays for at least that many frames, or until the first fault.
-    Report Play(std::int64_t frames);
+    /// Plays for at least that many frames, or for that long, or until the first fault. A seed plays the same game
+    /// every time, so a fault found in a given time is found again in as many frames.
+    Report Play(std::int64_t frames, double seconds = std::numeric_limits<double>::infinity());
 
 private:
     struct Target {
@@ -53,6 +56,7 @@ private:
     };
 
     std::vector<Target> Controls();
+    int NodeCount();
     Fingerprint Look();
     void Act();
     void Tap(Vec2 position, PointerButton button = PointerButton::Left);
