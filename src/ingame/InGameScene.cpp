@@ -31,8 +31,10 @@
 #include "ingame/flow/menu/MenuViews.h"
 #include "ingame/flow/tutorial/TutorialDialogueView.h"
 #include "ingame/flow/tutorial/TutorialScope.h"
+#include "ingame/flow/windows/GameClearWindow.h"
 #include "ingame/flow/windows/GameResultView.h"
 #include "ingame/flow/windows/MessageWindow.h"
+#include "ingame/flow/windows/UpdateRankingView.h"
 #include "ingame/flow/windows/WindowViews.h"
 #include "ingame/panels/PanelViews.h"
 #include "ingame/panels/cards/ItemInfoPanelView.h"
@@ -40,6 +42,7 @@
 #include "ingame/panels/gauge/DevelopmentLevelView.h"
 #include "ingame/panels/pickers/GroundTileSelectView.h"
 #include "ingame/panels/pickers/ReplaceTileSelectView.h"
+#include "ingame/panels/rewards/ItemSelectView.h"
 #include "ingame/panels/rewards/StageRewardView.h"
 #include "ingame/panels/shop/ShopView.h"
 #include "model/run/GameLogic.h"
@@ -51,6 +54,30 @@ using namespace View;
 
 /// Centred below the board.
 constexpr Rect k_endlessToggle{-260, -528, 520, 100};
+
+EndStageController::Views EndStageViews() {
+    return {
+        .tileManager = SceneView<TileViewManager>(),
+        .moneyView = SceneView<MoneyView>(),
+        .characterManager = SceneView<CharacterViewManager>(),
+        .messageWindow = SceneView<MessageWindow>(),
+        .timerView = SceneView<TimerView>(),
+        .itemViewManager = SceneView<ItemViewManager>(),
+        .tokenView = SceneView<TokenView>(),
+        .resourceView = SceneView<ResourceView>(),
+        .rewordEffectManager = SceneView<RewordEffectManager>(),
+        .shopView = SceneView<ShopView>(),
+        .tileInfoPanelView = SceneView<TileInfoPanelView>(),
+        .specialFacilitySelectView = SceneView<SpecialFacilitySelectView>(),
+        .tileSelectView = SceneView<TileSelectView>(),
+        .replaceTileSelectView = SceneView<ReplaceTileSelectView>(),
+        .groundTileSelectView = SceneView<GroundTileSelectView>(),
+        .gameResultView = SceneView<GameResultView>(),
+        .stageRewardView = SceneView<StageRewardView>(),
+        .gameClearWindow = SceneView<GameClearWindow>(),
+        .updateRankingView = SceneView<UpdateRankingView>(),
+    };
+}
 
 } // namespace
 
@@ -69,25 +96,8 @@ struct InGameScene::Scope {
                                SceneView<PlayModeButtonView>(), SceneView<TileBackGroundView>(),
                                SceneView<CharacterCountView>(), SceneView<EndlessEndUI>(), SceneView<RoundMoneyView>()),
           mainGameViewController(SceneView<TileViewManager>(), SceneView<PlayModeButtonView>()),
-          endStageController(EndStageController::Views{
-              .tileManager = SceneView<TileViewManager>(),
-              .moneyView = SceneView<MoneyView>(),
-              .characterManager = SceneView<CharacterViewManager>(),
-              .messageWindow = SceneView<MessageWindow>(),
-              .timerView = SceneView<TimerView>(),
-              .itemViewManager = SceneView<ItemViewManager>(),
-              .tokenView = SceneView<TokenView>(),
-              .resourceView = SceneView<ResourceView>(),
-              .rewordEffectManager = SceneView<RewordEffectManager>(),
-              .shopView = SceneView<ShopView>(),
-              .tileInfoPanelView = SceneView<TileInfoPanelView>(),
-              .specialFacilitySelectView = SceneView<SpecialFacilitySelectView>(),
-              .tileSelectView = SceneView<TileSelectView>(),
-              .replaceTileSelectView = SceneView<ReplaceTileSelectView>(),
-              .groundTileSelectView = SceneView<GroundTileSelectView>(),
-              .gameResultView = SceneView<GameResultView>(),
-          }),
-          tutorialEndStageController(TutorialScope::MakeEndStageController()),
+          endStageController(EndStageViews()),
+          tutorialEndStageController(TutorialScope::MakeEndStageController(EndStageViews())),
           presenter(*gameLogic, Presenter::InGamePresenter::Views{
                                     .viewInitializer = viewInitializer,
                                     .startStageController = startStageController,
@@ -153,6 +163,7 @@ void BuildInGameScene(Node& root, Model::IAbilityBuilder& abilityBuilder) {
     (void)BuildWindowViews(root);
     BuildMenuViews(root);
     (void)BuildStageRewardView(root);
+    (void)BuildItemSelectView(root);
     PlaceIn(root.AddChild("EndlessEndUI"), k_endlessToggle).SetSortOrder(k_hudLayer).Add<EndlessEndUI>();
     BuildTutorialDialogueView(root);
     root.AddChild("InGameScene").Add<InGameScene>(abilityBuilder);

@@ -55,6 +55,35 @@ TEST_F(ProductionRules, CompletionsChangeStocksTokensAndTheBoard) {
     }
 }
 
+TEST_F(ProductionRules, AResourceBoostDoublesOnlyWhatEachRuleSays) {
+    const struct {
+        Rule rule;
+        ResourceCounts stock; ///< Energy, parts, food, from 9 parts.
+        int farms = 0;
+    } cases[] = {
+        {{UseResourceParameterUp, {"9", "2"}, {"Parts"}}, {0, 5, 0}},
+        {{EveryUseResourcePassive, {"3", "2"}, {"Parts"}}, {0, 5, 0}},
+        {{GenerateFacilityUseResource, {"2", "1"}, {"Parts", "Farm"}}, {0, 5, 0}, 2},
+        {{GetResourceRate, {"2", "100"}, {"Food"}}, {0, 9, 2}},
+        {{GetResourceWorkCount, {"2", "1", "0"}, {"Energy"}}, {2, 9, 0}},
+        {{ResourceExchange, {"2", "3"}, {"Parts", "Food"}}, {0, 7, 3}},
+        {{ChangeFacilityResource, {"4"}, {"Mill", "Parts"}}, {0, 5, 0}},
+        {{FacilityLevelup, {"2"}, {"Parts"}}, {0, 7, 0}},
+        {{GenerateFacilityRate_All, {"100", "1"}, {"Farm"}}, {0, 9, 0}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnumName(c.rule.Type));
+        StartRun();
+        Lay({SetTileParameter_ResourceBoost});
+        Stock(ResourceType::Parts) = 9;
+        Put(c.rule);
+        Complete();
+        StepFrames(2);
+        EXPECT_EQ(playData.ResourceCount, c.stock);
+        EXPECT_EQ(CountOf("Farm"), c.farms);
+    }
+}
+
 TEST_F(ProductionRules, NeighboursDriveTheCountdownAndLeftoversAddOne) {
     const Recorded reports(Context().OnUseFacilityAbilitySubject);
     Put({GetResourceAroundFacilityWorkCount, {"1", "2", "0"}, {"Food"}});
@@ -143,6 +172,18 @@ TEST_F(ProductionRules, OnlyAPipeGivenToTheFacilityMakesItsRandomChangeRare) {
         Complete();
         EXPECT_EQ(IdAt(2, 2) == "Castle", isGiven);
     }
+}
+
+TEST_F(ProductionRules, NoRuleHeedsTheWorkerlessParameter) {
+    master.Game.DefaultCharacterCount = 2;
+    DefineAbility("Workerless", Item_CharacterNone, AbilityEffectType::None, AbilityTargetType::None);
+    DefineItem("Whistle", {"Workerless"});
+    StartRun();
+    logic->AddItem("Whistle");
+    ASSERT_EQ(playData.CharacterNone, 1);
+    Put({AddCharacter});
+    NextStage();
+    EXPECT_EQ(std::ssize(Context().CharacterManager->Characters()), 3);
 }
 
 TEST_F(ProductionRules, RemovedFacilitiesComeBack) {

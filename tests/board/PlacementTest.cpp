@@ -39,6 +39,31 @@ TEST_F(PlacementTest, PublishesInOrder) {
     EXPECT_EQ(playData.StageRecordList.back()->faciityRecordList.size(), 3u);
 }
 
+TEST_F(PlacementTest, AnOverwriteIsToldWithTheOldFacilityStillThereAndAChangeNamesWhatWasAsked) {
+    LandTile& tile = Tile(2, 2);
+    const Handle<FacilityBase> farm = Place("Farm");
+    std::vector<std::string> seen;
+    context.OnFacilityOverwriteSubject
+        .Subscribe([&] { seen.push_back(tile.Facility() ? tile.Facility()->ID() : "none"); })
+        .AddTo(subscriptions);
+    Place("Shop");
+    EXPECT_THAT(seen, ElementsAre("Farm"));
+    EXPECT_FALSE(farm);
+    EXPECT_EQ(tile.Facility()->ID(), "Shop");
+
+    // A listener turns the new facility into another one; the change still names the one asked for.
+    const auto& updates = Record(context.OnUpdateTileSubject);
+    const auto turn = tile.OnAddFacility().Subscribe([&](FacilityBase* facility) {
+        if (facility->ID() == "Farm")
+            tile.ChangeFacility("Shop", false);
+    });
+    tile.ChangeFacility("Farm", true);
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_EQ(updates[0].FacilityID, "Farm");
+    EXPECT_EQ(updates[0].Level, 1);
+    EXPECT_EQ(tile.Facility()->ID(), "Shop");
+}
+
 TEST_F(PlacementTest, RefusalsChangeNothing) {
     LandTile& tile = Tile(2, 2);
     FacilityBase* farm = Place("Farm");

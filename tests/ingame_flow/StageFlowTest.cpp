@@ -1,11 +1,15 @@
 #include "RunFixture.h"
 
+#include "core/settings/LevelSetting.h"
+#include "core/settings/StageSetting.h"
 #include "core/text/TextTable.h"
 #include "core/text/TextUtility.h"
 #include "ingame/flow/EndStageController.h"
 #include "ingame/flow/EndlessEndUI.h"
 #include "ingame/flow/FlowText.h"
 #include "ingame/flow/StartStageController.h"
+#include "ingame/flow/hud/StageInfoView.h"
+#include "ingame/flow/hud/TimerView.h"
 
 #include "model/events/StageEvents.h"
 #include "support/ModelFixture.h"
@@ -31,6 +35,23 @@ TEST_F(StageFlowTest, TheFirstStageStartsAndItsClockRuns) {
     ASSERT_GE(timer.size(), 30u);
     EXPECT_GT(timer.front().TimeLimit, timer.back().TimeLimit);
     EXPECT_EQ(Play().StageLevel, 0);
+}
+
+TEST_F(StageFlowTest, WhileTheFirstStagesMessageShowsTheHudReadsThatStage) {
+    LoadRun();
+    ASSERT_TRUE(GetEngine().StepUntil([&] { return IsShown(k_messageButton); }));
+    const auto* level = App::Settings::LevelSetting::Instance()->GetLevelData("Level1");
+    const int stages = App::Settings::StageSetting::Instance()->StageCount(level->StageIndex);
+    const auto& timer = View<View::TimerView>();
+    EXPECT_EQ(View<View::StageInfoView>().GetParts().roundText->Text(), fmt::format("Round 1/{}", stages));
+    ASSERT_FALSE(Play().StageRecordList.empty());
+    EXPECT_EQ(timer.GetParts().targetValue->Value(), Play().StageRecordList.back()->targetAmount);
+    EXPECT_GT(timer.GetParts().targetValue->Value(), 0);
+    EXPECT_EQ(timer.GetParts().timerSlider->Value(), 0);
+
+    WaitForStageStart();
+    EXPECT_EQ(View<View::StageInfoView>().GetParts().roundText->Text(), fmt::format("Round 1/{}", stages))
+        << "the start advances the counter once";
 }
 
 TEST_F(StageFlowTest, AFailedStageEndsTheRunAtTheTitleWithAFailureInTheHistory) {

@@ -120,7 +120,7 @@ TEST_F(HudTest, TokenFlightsLandOnTheirCounters) {
     EXPECT_EQ(effects.EndPosition(TrailEffectType::Token3), &hud->tokens.IconNode(TokenType::ShopMoney));
 }
 
-TEST_F(HudTest, TheStageCounterCountsOverTheLevelsStagesOrInfinity) {
+TEST_F(HudTest, TheStageCounterCountsOverTheLevelsStagesOrInfinityAndNamesEndlessStages) {
     struct Case {
         std::string level;
         bool isContinue;
@@ -134,6 +134,8 @@ TEST_F(HudTest, TheStageCounterCountsOverTheLevelsStagesOrInfinity) {
     const std::string total = std::to_string(levelTwoStages);
     for (const Case& test : {Case{"Level2", false, 0, "Round 0/" + total, "Round 1/" + total, true},
                              Case{"Level2", true, 3, "Round 3/" + total, "Round 4/" + total, true},
+                             Case{"Level2", true, levelTwoStages, "Round " + total + "/" + total,
+                                  "Round " + std::to_string(levelTwoStages + 1) + " · Endless", true},
                              Case{"Challenge", false, 0, "Round 0/∞", "Round 1/∞", false}}) {
         SCOPED_TRACE(test.level);
         Play().GameLevelID = test.level;

@@ -1,8 +1,11 @@
 #include "../ingame_flow/RunFixture.h"
+#include "ingame/board/rewards/ItemView.h"
 #include "ingame/flow/menu/MainMenuView.h"
 #include "ingame/flow/menu/RecordWindowView.h"
 #include "ingame/flow/menu/TutorialView.h"
+#include "ingame/panels/rewards/ItemSelectView.h"
 #include "ingame/panels/rewards/StageRewardView.h"
+#include "ui/transition/WipeManager.h"
 
 #include <random>
 
@@ -135,6 +138,35 @@ TEST_F(MenuTest, ADoubleTapOpensTheMenuAndTheRecordsOnceAndTheTutorialNeither) {
     Play().IsTuorial = false;
 }
 
+TEST_F(MenuTest, NeitherTheMenuNorTheRecordsOpenBeforeTheRunIsSetUp) {
+    // As from the title: the wipe covers the screen, and the run is set up once it has uncovered it again.
+    Task<> cover = App::WipeManager::Instance()->InTask();
+    ASSERT_TRUE(GetEngine().StepUntil([&] { return cover.IsDone(); }, 5));
+    LoadRun();
+    // Taps on both icons in every frame until then.
+    int frames = 0;
+    ASSERT_TRUE(GetEngine().StepUntil(
+        [&] {
+            if (Scene()->IsRunOpen())
+                return true;
+            ++frames;
+            TapIfShown(k_menuIcon);
+            TapIfShown(k_recordsIcon);
+            life.Spawn(Menu().OpenMenuTask());
+            life.Spawn(Records().OpenWindowTask());
+            EXPECT_FALSE(Menu().IsOpen());
+            EXPECT_FALSE(Records().IsOpen());
+            return false;
+        },
+        10));
+    EXPECT_GT(frames, 0);
+    EXPECT_FALSE(Menu().IsOpen());
+    EXPECT_FALSE(Records().IsOpen());
+    // No pause of theirs is left over to hold the first stage.
+    WaitForStageStart();
+    EXPECT_TRUE(IsRunning());
+}
+
 TEST_F(MenuTest, OnceTheStageEndHasLeftTheRunNeitherTheMenuNorTheRecordsOpen) {
     LoadRun();
     WaitForStageStart();
@@ -205,6 +237,21 @@ TEST_F(MenuTest, TheRecordsShowTheRunningStageFirstAndPageWithinTheList) {
     ASSERT_TRUE(GetEngine().StepUntil([&] { return !Records().IsOpen(); }, 1));
     EXPECT_FALSE(IsShown("RecordWindow/Root"));
     EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(MenuTest, TheRunPageShowsEveryItemGainedInTheOrderGained) {
+    LoadRun();
+    WaitForStageStart();
+    Play().PlayRecordData.itemList = {"Dynamo", "SolarCell", "Dynamo"};
+    OpenBy(k_recordsIcon, [&] { return Records().IsOpen(); });
+    const Node& list = *Records().GetParts().playRecordView->GetParts().itemListRoot;
+    std::vector<std::string> shown;
+    for (const Node* icon : list.Children())
+        if (!icon->IsDestroyPending())
+            if (const auto* view = icon->Get<ItemView>(); view && view->itemData())
+                shown.push_back(view->itemData()->ID);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Dynamo", "SolarCell", "Dynamo"}));
+    Tap(k_recordsClose);
 }
 
 TEST_F(MenuTest, ResourceNumbersShowTheirSizeInTheColourOfTheirSign) {
@@ -282,6 +329,86 @@ TEST_F(MenuTest, TheStageRewardPanelAnswersTheFirstButtonPressedDown) {
         EXPECT_EQ(answer, type);
         EXPECT_FALSE(parts.rootObject->IsActive());
     }
+}
+
+Task<> Keep(Task<int> task, std::optional<int>* answer) {
+    *answer = co_await std::move(task);
+}
+
+TEST_F(MenuTest, TheItemChoiceDealsTheEntriesThereAndAnswersWithACardSkipOrRedraw) {
+    LoadRun();
+    WaitForStageStart();
+    TimeScaleManager::Instance()->AddTimeScale(0);
+    auto& choice = View<ItemSelectView>();
+    const auto& parts = choice.GetParts();
+    auto& tokens = View<TokenView>();
+    const auto deal = [](std::vector<std::string> ids) {
+        std::vector<std::shared_ptr<ChoiceItemData>> entries;
+        for (std::string& id : ids)
+            entries.push_back(id.empty() ? nullptr : std::make_shared<ChoiceItemData>(ChoiceItemData{std::move(id)}));
+        return entries;
+    };
+    const auto xs = [&] {
+        std::vector<float> positions;
+        for (const ItemSelectUIElement* card : choice.Cards())
+            positions.push_back(card->GetNode().AnchoredPosition().x);
+        return positions;
+    };
+    const auto tapCard = [&](int index) {
+        Node* body = choice.Cards().at(static_cast<std::size_t>(index))->GetNode().Find("Body");
+        return GetEngine().Tap(*body);
+    };
+
+    // An empty entry takes no card and no index; the cards that are dealt stand centred, a card and a gap apart.
+    std::optional<int> answer;
+    life.Spawn(Keep(choice.SelectItemAsync(deal({"SolarCell", "", "Dynamo"}), 0, false), &answer));
+    EXPECT_FALSE(parts.buttonUIGroup->IsActive()) << "the buttons wait for the cards";
+    GetEngine().StepSeconds(1.5f);
+    ASSERT_EQ(choice.Cards().size(), 2u);
+    const float step = choice.Cards()[0]->GetNode().Size().x + 60;
+    EXPECT_EQ(xs(), (std::vector<float>{-step / 2, step / 2}));
+    EXPECT_TRUE(parts.buttonUIGroup->IsActive());
+    // No re-draw token: the button gives no answer.
+    ASSERT_TRUE(GetEngine().Tap(parts.relotteryButtonView->GetNode()));
+    GetEngine().Step(3);
+    EXPECT_FALSE(answer);
+    // A look at the board changes nothing; the same cards wait afterwards.
+    ASSERT_TRUE(GetEngine().Tap(parts.showTileViewButton->GetNode()));
+    GetEngine().Step(3);
+    EXPECT_FALSE(parts.itemSelectViewRoot->IsActive());
+    EXPECT_TRUE(parts.mapViewUI->IsOpen());
+    ASSERT_TRUE(GetEngine().Tap(parts.cancelButton->GetNode()));
+    GetEngine().Step(3);
+    EXPECT_TRUE(parts.itemSelectViewRoot->IsActive());
+    EXPECT_FALSE(answer);
+    ASSERT_TRUE(tapCard(1));
+    GetEngine().Step(3);
+    EXPECT_EQ(answer, 1);
+    EXPECT_FALSE(parts.itemSelectViewRoot->IsActive());
+
+    // A re-draw leaves the cards up; the next deal shows the spent token and keeps the buttons in view.
+    answer.reset();
+    life.Spawn(Keep(choice.SelectItemAsync(deal({"SolarCell", "Dynamo", "SolarCell"}), 1, false), &answer));
+    GetEngine().StepSeconds(1.5f);
+    ASSERT_EQ(choice.Cards().size(), 3u);
+    EXPECT_EQ(xs(), (std::vector<float>{-step, 0, step}));
+    ASSERT_TRUE(GetEngine().Tap(parts.relotteryButtonView->GetNode()));
+    GetEngine().Step(3);
+    EXPECT_EQ(answer, ItemSelectView::k_relottery);
+    EXPECT_TRUE(parts.itemSelectViewRoot->IsActive());
+    EXPECT_EQ(choice.Cards().size(), 3u);
+
+    const BigInteger before = tokens.Count(TokenType::FacilityRelottery);
+    answer.reset();
+    life.Spawn(Keep(choice.SelectItemAsync(deal({"Dynamo"}), 0, true), &answer));
+    EXPECT_TRUE(parts.buttonUIGroup->IsActive());
+    GetEngine().StepSeconds(1.5f);
+    EXPECT_EQ(tokens.Count(TokenType::FacilityRelottery), before - 1);
+    EXPECT_EQ(xs(), (std::vector<float>{0}));
+    ASSERT_TRUE(GetEngine().Tap(parts.skipButton->GetNode()));
+    GetEngine().Step(3);
+    EXPECT_EQ(answer, ItemSelectView::k_skip);
+    EXPECT_FALSE(parts.itemSelectViewRoot->IsActive());
 }
 
 } // namespace

@@ -79,6 +79,62 @@ TEST_F(BarAndRankingTest, TheRankingShowsTheSevenBestInOrder) {
     EXPECT_TRUE(Shown().empty());
 }
 
+TEST_F(BarAndRankingTest, ARowThatComesBackMidSlideTakesItsNewPlaceAndNoOther) {
+    auto& ranking = View<RewardRankingUIView>();
+    for (int x = 0; x < 3; ++x)
+        Add({x, 0});
+    Update({0, 0}, 30, 30);
+    Update({1, 0}, 20, 20);
+    Update({2, 0}, 10, 10);
+    Wait(0.6f);
+    Update({1, 0}, 20, 40); // passes (0, 0), which starts down to the second place
+    Wait(0.1f);
+    Update({0, 0}, 0, 0); // leaves mid-slide...
+    Wait(0.1f);
+    Update({0, 0}, 50, 50); // ...and comes back on top
+    Wait(1);
+    EXPECT_EQ(Shown(), (std::vector<Vec2Int>{{0, 0}, {1, 0}, {2, 0}}));
+    const auto rows = ranking.Rows();
+    const float height = rows.front()->rectTransform().Size().y;
+    for (auto* first : rows)
+        for (auto* second : rows)
+            if (first != second)
+                EXPECT_GE(std::abs(first->rectTransform().AnchoredPosition().y -
+                                   second->rectTransform().AnchoredPosition().y),
+                          height)
+                    << "rows overlap";
+}
+
+TEST_F(BarAndRankingTest, ARowThatClimbsOrComesInPassesNoRowOnShow) {
+    auto& ranking = View<RewardRankingUIView>();
+    for (int x = 0; x < 8; ++x) {
+        Add({x, 0});
+        Update({x, 0}, 100 - x, 100 - x);
+    }
+    Wait(1);
+    const float height = ranking.Rows().front()->rectTransform().Size().y;
+    const auto expectApart = [&](const char* when) {
+        std::vector<RewardRankingElementView*> seen;
+        for (auto* row : ranking.Rows())
+            if (row->GetNode().IsActive() && row->GetNode().Opacity() > 0.9f)
+                seen.push_back(row);
+        for (auto* first : seen)
+            for (auto* second : seen)
+                if (first != second)
+                    ASSERT_GE(std::abs(first->rectTransform().AnchoredPosition().y -
+                                       second->rectTransform().AnchoredPosition().y),
+                              height - 1)
+                        << when;
+    };
+    Update({5, 0}, 100, 200); // climbs to the top past five rows
+    Update({7, 0}, 60, 153);  // comes in from below the list, pushing the seventh out
+    for (int frame = 0; frame < 60; ++frame) {
+        GetEngine().Step();
+        expectApart("while the rows move");
+    }
+    EXPECT_EQ(Shown(), (std::vector<Vec2Int>{{5, 0}, {7, 0}, {0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}));
+}
+
 TEST_F(BarAndRankingTest, ARowPulsesOnlyWhenItsTotalGrows) {
     auto& ranking = View<RewardRankingUIView>();
     Add({2, 3});

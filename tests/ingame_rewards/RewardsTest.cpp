@@ -160,11 +160,18 @@ TEST_F(RewardsTest, AContinuedRunStartsFromItsSavedTotals) {
 
     money.SetMoney(-345678);
     EXPECT_EQ(published, 12000000);
-    EXPECT_EQ(money.ReservedCount, -1);
+    EXPECT_EQ(money.ReservedCount, 0) << "an amount added without a reservation closes none";
+    // So the next coin in flight still holds up the stage end.
+    auto coin = money.Reserve();
     bool isEnded = false;
     life.Spawn(Watch(money.StageEndTask(), &isEnded));
+    Wait(0.1f);
+    EXPECT_FALSE(isEnded);
+    coin.Land(8);
+    Wait(0.1f);
     EXPECT_TRUE(isEnded);
     EXPECT_EQ(money.ReservedCount, 0);
+    EXPECT_EQ(published, 12000008);
     playData.IsContinue = false;
 }
 

@@ -99,6 +99,21 @@ TEST_F(TileUpdateTest, NeitherARemovalOfNothingNorAFailingChangeHoldsUpTheQueue)
     EXPECT_TRUE(Tile({3, 1}).HasFacility());
     EXPECT_FALSE(Tile({1, 1}).HasFacility());
     EXPECT_FALSE(log.Warnings().empty());
+    Wait(1);
+    EXPECT_EQ(Tile({1, 1}).GetNode().Find("Smoke")->Opacity(), 0) << "the failed placement's smoke has cleared";
+    EXPECT_EQ(Tile({3, 1}).GetNode().Find("Smoke")->Opacity(), 0);
+}
+
+TEST_F(TileUpdateTest, AnEffectMissingFromTheCatalogueStillPaysAndFreesTheCell) {
+    const LogCapture log;
+    const int reward = Settings::GameSetting::Instance()->RewordStagingCoinCountList.at(0);
+    GetEngine().Scenes().Assets().AddTemplate("Prefabs/Particle/GetCoin1.prefab", [](Node&) {});
+    Place({2, 4}, Facility().ID);
+    Publish(Payout({2, 4}, reward));
+    Publish(Payout({2, 4}, reward));
+    ASSERT_TRUE(GetEngine().StepUntil([&] { return board->CreditedMoney() == 2 * reward; }, 5));
+    ASSERT_TRUE(GetEngine().StepUntil([&] { return !board->IsBusy(&Tile({2, 4})); }, 2));
+    EXPECT_FALSE(log.Warnings().empty());
 }
 
 TEST_F(TileUpdateTest, ARemovalDuringALoadingPlacementWaitsForIt) {

@@ -29,6 +29,11 @@ constexpr std::string_view k_tilePicker = "TileSelect/Overlay";
 constexpr std::string_view k_tileCancel = "TileSelect/Overlay/Prompt/Buttons/Cancel";
 constexpr std::string_view k_messageButton = "MessageWindow/Window/Message/Panel/Buttons/Button";
 constexpr std::string_view k_shopClose = "Shop/Root/Window/Buttons/Skip";
+constexpr std::string_view k_messagePanel = "MessageWindow/Window/Message/Panel";
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
 
 /// How a newcomer plays the tutorial: which card the first draw takes, and how often they do something else.
 struct Player {
@@ -94,6 +99,13 @@ protected:
                 m_keys.insert(dialogue->CurrentKey());
             if (dialogue->IsPlaying() && !dialogue->IsHeld()) {
                 GetEngine().Step(6);
+                // A dialogue that comes with a message leaves the message readable.
+                const Node* balloon = Shown(k_balloon);
+                if (const Node* message = Shown(k_messagePanel);
+                    message && balloon && dialogue->GetParts().dialog->IsWaitingForPress()) {
+                    ++m_pagesOverMessages;
+                    EXPECT_FALSE(Overlap(balloon->WorldRect(), message->WorldRect())) << dialogue->CurrentKey();
+                }
                 TapIfShown(k_balloon);
                 return true;
             }
@@ -143,6 +155,7 @@ protected:
 
     bool m_isInRun = false;
     int m_draws = 0;
+    int m_pagesOverMessages = 0;
     std::set<std::string> m_keys;
     std::mt19937 m_random;
 };
@@ -161,6 +174,7 @@ TEST_P(TutorialRunTest, TapsAlonePlayTheTutorialToItsEndAndBackToTheTitle) {
     for (const char* key : {"Section1", "Section2", "Section3", "Section4", "Section6", "Section7", "Section10",
                             "Section11", "Section12", "Section13"})
         EXPECT_TRUE(m_keys.contains(key)) << key;
+    EXPECT_GT(m_pagesOverMessages, 0);
     if (GetParam().mischief == 0)
         for (const char* key :
              {"Section5", "Section5_2", "Section6_2", "Section9", "Section8", "Section8_2", "Section8_3"})

@@ -119,6 +119,11 @@ TEST_F(BoardCommandTest, TileInfoRefreshesEachSecondWhileTheGameRuns) {
     logic->UpdateTileInfoPanel({1, 1});
     StepSeconds(2.5f);
     EXPECT_THAT(updates, SizeIs(2));
+    logic->ChangePlayMode(3);
+    StepSeconds(1);
+    EXPECT_THAT(updates, SizeIs(6)) << "the seconds are game seconds";
+    logic->ChangePlayMode(0);
+    updates.clear();
 
     timeScale.AddTimeScale(0);
     StepSeconds(2);
@@ -129,7 +134,7 @@ TEST_F(BoardCommandTest, TileInfoRefreshesEachSecondWhileTheGameRuns) {
     logic->UpgradeFacility(0);
     logic->ExecuteUpgradeFacility({.IsSkip = true});
     StepSeconds(2);
-    EXPECT_THAT(updates, SizeIs(2)) << "a pause, an empty tile and a draw each stop it";
+    EXPECT_THAT(updates, IsEmpty()) << "a pause, an empty tile and a draw each stop it";
 }
 
 } // namespace

@@ -121,6 +121,21 @@ TEST_F(RunSetupTest, ResumeRestoresTheRunAndRebuildsItsWorkers) {
     EXPECT_EQ(Context().ItemManager->FindItemByID("Hat")->FindApplyCount(shop), 3);
 }
 
+TEST_F(RunSetupTest, AResumedEndlessStageRebuildsTheRowsBelowTheLastAndItsOwn) {
+    DefineStages({0, 0, 0});
+    Stage(0).AddCharacterPositions = {0};
+    Stage(1).AddCharacterPositions = Stage(2).AddCharacterPositions = {1};
+    StartRun();
+    for (int stage = 1; stage <= 4; ++stage)
+        NextStage();
+
+    Recorded workers(PrepareResume().OnAddCharacter());
+    logic->Setup();
+    const auto at = [](int position) { return ::testing::Field(&AddCharacterArgs::startPosIndex, position); };
+    EXPECT_EQ(playData.StageLevel, 4);
+    EXPECT_THAT(workers, ElementsAre(at(1), at(0), at(1))) << "the endless stages played are not rebuilt";
+}
+
 TEST_F(RunSetupTest, ResumeKeepsExtraDrawsAndCountsThemOnce) {
     DefineFacility("Planner");
     StartRun();

@@ -115,6 +115,8 @@ TEST_F(AudioTest, EachKeySoundsInTheMixerGroupOfItsEntry) {
         {}, {{SEKey::Confirm, "Audio/SE/Confirm.wav", 1, "BGM"}, {SEKey::Payment, "Audio/SE/Payment.wav"}});
     ASSERT_TRUE(setting.InstantiateSESource(SEKey::Confirm, true, 1));
     ASSERT_TRUE(setting.InstantiateSESource(SEKey::Payment, true, 1));
+    EXPECT_EQ(setting.InstantiateSESource(SEKey::GetCoin, true, 1), nullptr) << "a key without an entry, silently";
+    EXPECT_EQ(setting.InstantiateBGMSource(BGMKey::Main, 1), nullptr);
     audio.SetVolume("BGMVolume", -1);
     EXPECT_EQ(SoundingVolumes(), (std::multiset{0, 128}));
     audio.SetVolume("SEVolume", -1);

@@ -4,6 +4,7 @@
 #include "core/run/PlayData.h"
 #include "engine/widgets/Label.h"
 #include "ingame/InGameScene.h"
+#include "ingame/board/rewards/MoneyView.h"
 #include "ingame/board/tiles/TileView.h"
 #include "ingame/board/tiles/TileViewManager.h"
 #include "model/run/GameLogic.h"
@@ -95,10 +96,16 @@ public:
         }
     }
 
+    /// Sets the run's money, and the counter with it, as if it had been earned.
+    void SetMoney(const BigInteger& value) {
+        PlayData::Instance()->Money = value;
+        auto* counter = m_gallery.GetEngine().Scenes().FindComponent<App::InGame::View::MoneyView>();
+        counter->Reserve().Land(value - counter->CurrentValue());
+    }
+
     /// Makes sure that the running stage clears, and passes its end and shop.
     void ClearStage() {
-        auto& money = PlayData::Instance()->Money;
-        money = std::max(money, BigInteger(1) << 30);
+        SetMoney(std::max(PlayData::Instance()->Money, BigInteger(1) << 30));
         Tap(k_messageButton);
         Tap(k_messageButton);
         Tap(k_shopClose);
@@ -142,7 +149,7 @@ const Tour k_tour("ingame", [](Gallery& gallery) {
     run.Play(8);
     gallery.Shoot("ingame-early");
 
-    PlayData::Instance()->Money = BigInteger(1) << 30;
+    run.SetMoney(BigInteger(1) << 30);
     run.WaitFor(k_messageButton);
     gallery.Shoot("ingame-stage-clear");
     run.Tap(k_messageButton);
@@ -160,7 +167,7 @@ const Tour k_tour("ingame", [](Gallery& gallery) {
     run.Tap(k_messageButton);
     run.WaitForRunning();
     run.ClearStage();
-    PlayData::Instance()->Money = BigInteger(1) << 30;
+    run.SetMoney(BigInteger(1) << 30);
     run.Tap(k_messageButton);
     run.WaitFor(k_messageButton);
     gallery.Shoot("ingame-level-clear");
@@ -184,7 +191,7 @@ const Tour k_tour("ingame", [](Gallery& gallery) {
     run.Play(20);
     gallery.Shoot("ingame-late");
 
-    PlayData::Instance()->Money = 0;
+    run.SetMoney(0);
     run.WaitFor(k_messageButton);
     gallery.Shoot("ingame-game-over");
     run.Tap(k_messageButton);

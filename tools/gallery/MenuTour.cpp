@@ -7,6 +7,7 @@
 #include "ingame/flow/menu/MainMenuView.h"
 #include "ingame/flow/menu/RecordWindowView.h"
 #include "ingame/flow/menu/TutorialView.h"
+#include "ingame/panels/rewards/ItemSelectView.h"
 #include "ingame/panels/rewards/StageRewardView.h"
 #include "model/run/GameLogic.h"
 
@@ -127,6 +128,18 @@ const Tour k_tour("menu", [](Gallery& gallery) {
     }(SceneView<StageRewardView>().SelectRewardTask()));
     gallery.Wait(0.2f);
     gallery.Shoot("menu-stage-reward");
+    gallery.Tap("StageReward/Root/Panel/Buttons/AddChara");
+    gallery.Wait(0.2f);
+
+    // Nor the item choice.
+    std::vector<std::shared_ptr<ChoiceItemData>> deal;
+    for (const char* id : {"SolarCell", "PowerMeter", "CopperWire"})
+        deal.push_back(std::make_shared<ChoiceItemData>(ChoiceItemData{id}));
+    life.Spawn([](Task<int> choice) -> Task<> {
+        (void)co_await std::move(choice);
+    }(SceneView<ItemSelectView>().SelectItemAsync(std::move(deal), 2, false)));
+    gallery.Wait(1.5f);
+    gallery.Shoot("menu-item-select");
 });
 
 } // namespace

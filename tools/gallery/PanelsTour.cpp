@@ -10,6 +10,7 @@
 #include "ingame/board/rewards/ItemViewManager.h"
 #include "ingame/board/rewards/RewardViews.h"
 #include "ingame/board/tiles/BoardViews.h"
+#include "ingame/board/tiles/TileSelectView.h"
 #include "ingame/board/tiles/TileView.h"
 #include "ingame/board/tiles/TileViewManager.h"
 #include "ingame/flow/hud/HudViews.h"
@@ -185,6 +186,34 @@ void PickerScreens(Gallery& gallery, Lifetime& life, Grid<TileData> board) {
     const std::string ground = Settings::GroundSetting::Instance()->GroundDataList.front().ID;
     Await(gallery, tiles.GetTile({3, 1})->SetGroundTask(ground));
     board.At(3, 1).GroundID = ground;
+
+    // A drawn facility goes where the same one stands, on the ground: all three cards are up.
+    auto& place = Find<TileSelectView>();
+    const auto& facilities = Settings::FacilitySetting::Instance()->FacilityDataList;
+    const auto& raised =
+        *std::ranges::find_if(facilities, [](const auto& row) { return row.IsWork && row.MaxLevel >= 2; });
+    Place(gallery, board, {0, 0}, raised.ID, 1);
+    board.At(0, 0).GroundID = ground;
+    Await(gallery, tiles.GetTile({0, 0})->SetGroundTask(ground));
+    auto choice = Entry(raised.ID);
+    choice->PlaceableTileIndex = {{0, 0}, {2, 2}, {0, 4}};
+    // As the model tells it: the level's own work, which no ability changes yet.
+    const auto status = [&](int level) {
+        const auto* row = Settings::FacilityLevelSetting::Instance()->FindFacilityLevelData(raised.ID, level);
+        return FacilityStatus{.Level = level, .WorkTime = row->WorkTime, .WorkReward = row->WorkReward};
+    };
+    choice->PlacedFacilityStatus = {status(2), status(1), status(1)};
+    const UpgradeFacilityArgs placing{.CurrentTileDataList = board};
+    tiles.SetCollider(true);
+    Await(gallery, place.SetupTask(placing, choice));
+    Task<Vec2Int> placed = place.SelectTileAsync(placing, choice);
+    gallery.GetEngine().Tap(ScreenCentre(tiles.GetTile({0, 0})->GetNode()));
+    gallery.Wait(0.5f);
+    gallery.Shoot("place");
+    gallery.GetEngine().Tap(ScreenCentre(place.GetParts().cancelButton->GetNode()));
+    Await(gallery, std::move(placed));
+    tiles.SetCollider(false);
+    gallery.Wait(0.5f);
 
     // With confirmation asked for, a first tap focuses a tile and a second picks it.
     DoubleClickChecker::EnableDoubleClick();

@@ -110,6 +110,18 @@ const Tour k_tour("rewards", [](Gallery& gallery) {
     Fill(gallery, life);
     gallery.Shoot("rewards-stage");
 
+    // The ranking mid-reshuffle: the last row climbs to the top, and one from below the list pushes the seventh out.
+    {
+        auto& ranking = Find<RewardRankingUIView>(gallery);
+        const Vec2Int last{3, 1};
+        const Vec2Int outside{1, 1};
+        life.Spawn(ranking.UpdateRewardRanking({last, BigInteger(1) << 40, BigInteger(1) << 40}));
+        life.Spawn(ranking.UpdateRewardRanking({outside, BigInteger(1) << 30, BigInteger(1) << 30}));
+        gallery.Wait(0.2f);
+        gallery.Shoot("rewards-ranking-moving");
+        gallery.Wait(1);
+    }
+
     // Payouts on their way: a plain coin, one with raises, a resource and a token, and the target paid.
     auto& effects = Find<RewordEffectManager>(gallery);
     auto& tiles = Find<TileViewManager>(gallery);

@@ -4,6 +4,8 @@
 #include "ingame/board/tiles/TileViewManager.h"
 #include "ingame/flow/tutorial/TutorialDialogueView.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 namespace Torv {
@@ -17,12 +19,15 @@ Node* Shown(std::string_view path) {
     return node && node->IsActiveInHierarchy() ? node : nullptr;
 }
 
-/// The first run of a new player: each dialogue is shot once its first page has been typed.
+/// The first run of a new player: every page of every dialogue is shot once it has been typed and its spotlight has
+/// settled, as "tutorial-<dialogue>-<page>".
 const Tour k_tour("tutorial", [](Gallery& gallery) {
     Engine& engine = gallery.GetEngine();
     engine.StepUntil([] { return Shown("TitleButtons/Start") != nullptr; }, 10);
     engine.Tap(*Shown("TitleButtons/Start"));
     std::set<std::string> shot;
+    int page = 0;
+    std::string pageKey;
     bool isInRun = false;
     engine.StepUntil(
         [&] {
@@ -31,17 +36,33 @@ const Tour k_tour("tutorial", [](Gallery& gallery) {
             isInRun = true;
             auto* dialogue = SceneManager::Instance().FindComponent<TutorialDialogueView>();
             if (dialogue && dialogue->IsPlaying() && !dialogue->IsHeld()) {
-                engine.StepSeconds(0.6f);
-                if (Node* balloon = Shown("TutorialDialogue/Root/Balloon")) {
-                    if (shot.insert(dialogue->CurrentKey()).second) {
-                        engine.Tap(*balloon);
-                        engine.StepSeconds(0.4f);
-                        gallery.Shoot("tutorial-" + dialogue->CurrentKey());
-                    }
-                    engine.Tap(*balloon);
+                Node* balloon = Shown("TutorialDialogue/Root/Balloon");
+                if (!balloon) {
+                    engine.Step();
+                    return false;
                 }
+                if (dialogue->GetParts().dialog->IsTyping()) {
+                    engine.Tap(*balloon);
+                    engine.Step();
+                    return false;
+                }
+                if (!dialogue->GetParts().dialog->IsWaitingForPress()) {
+                    engine.Step();
+                    return false;
+                }
+                if (pageKey != dialogue->CurrentKey()) {
+                    pageKey = dialogue->CurrentKey();
+                    page = 0;
+                }
+                ++page;
+                engine.StepSeconds(0.4f);
+                if (const std::string name = fmt::format("tutorial-{}-{}", pageKey, page); shot.insert(name).second)
+                    gallery.Shoot(name);
+                engine.Tap(*balloon);
                 return false;
             }
+            if (dialogue && !dialogue->IsPlaying())
+                pageKey.clear();
             if (Shown("TileSelect/Overlay")) {
                 engine.StepSeconds(0.3f);
                 engine.Tap(SceneManager::Instance().FindComponent<TileViewManager>()->GetTile(2, 2)->GetNode());

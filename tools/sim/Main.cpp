@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace Torv::Sim {
@@ -11,7 +12,7 @@ using namespace App::Settings;
 
 constexpr const char* k_usage =
     "Usage: torv-sim [--town ID|all] [--level ID|all] [--player random|greedy] [--runs N] [--seed S] "
-    "[--each-run yes|no]";
+    "[--stages N] [--each-run yes|no]";
 
 struct Options {
     std::string Town = "all";
@@ -19,6 +20,8 @@ struct Options {
     PlayerKind Player = PlayerKind::Greedy;
     std::uint32_t Runs = 1;
     std::uint32_t Seed = 1;
+    /// A run stops after this many stages at the latest, and then counts as not cleared.
+    std::uint32_t MaxStages = std::numeric_limits<int>::max();
     /// Also prints the money of each stage of each run, for tuning the targets.
     bool IsEachRunShown = false;
 };
@@ -61,6 +64,8 @@ Options ParseOptions(std::span<char*> arguments) {
             options.Runs = ParseCount(value);
         else if (name == "--seed")
             options.Seed = ParseCount(value);
+        else if (name == "--stages" && ParseCount(value) > 0)
+            options.MaxStages = std::min<std::uint32_t>(ParseCount(value), std::numeric_limits<int>::max());
         else if (name == "--each-run" && (value == "yes" || value == "no"))
             options.IsEachRunShown = value == "yes";
         else
@@ -80,7 +85,8 @@ void Report(Simulator& simulator, const Options& options, const std::string& tow
     for (std::uint32_t run = 0; run < options.Runs; ++run) {
         Digest seed;
         seed.Add(fmt::format("{}/{}/{}/{}", options.Seed, run, town, level));
-        const RunResult result = simulator.Play(town, level, options.Player, static_cast<std::uint32_t>(seed.Value()));
+        const RunResult result = simulator.Play(town, level, options.Player, static_cast<std::uint32_t>(seed.Value()),
+                                                static_cast<int>(options.MaxStages));
         cleared += result.IsCleared ? 1 : 0;
         stages += static_cast<double>(result.StageTotals.size());
         gameSeconds += result.GameSeconds;

@@ -31,7 +31,8 @@ Simulator::Simulator() {
     m_settings.LoadSettings(AssetRoot() / "data");
 }
 
-RunResult Simulator::Play(const std::string& townID, const std::string& levelID, PlayerKind kind, std::uint32_t seed) {
+RunResult Simulator::Play(const std::string& townID, const std::string& levelID, PlayerKind kind, std::uint32_t seed,
+                          int maxStages) {
     m_runtime.RandomSource().seed(seed);
     m_timeScale.ResetTimescale();
     m_playData.TownID = townID;
@@ -41,7 +42,7 @@ RunResult Simulator::Play(const std::string& townID, const std::string& levelID,
 
     RunResult result;
     try {
-        PlayStages(kind, seed, result);
+        PlayStages(kind, seed, maxStages, result);
     } catch (...) {
         Log::Exception(std::current_exception());
     }
@@ -49,7 +50,7 @@ RunResult Simulator::Play(const std::string& townID, const std::string& levelID,
     return result;
 }
 
-void Simulator::PlayStages(PlayerKind kind, std::uint32_t seed, RunResult& result) {
+void Simulator::PlayStages(PlayerKind kind, std::uint32_t seed, int maxStages, RunResult& result) {
     SkippedDialogue dialogue;
     const std::unique_ptr<IGameLogic> logic = m_playData.IsTuorial
                                                   ? std::make_unique<TutorialGameLogic>(m_abilityBuilder, dialogue)
@@ -73,7 +74,7 @@ void Simulator::PlayStages(PlayerKind kind, std::uint32_t seed, RunResult& resul
         result.StageTotals.push_back(m_playData.StageRecordList.back()->stageMoney);
         const bool isCleared = end.Result().IsCleared;
         result.IsCleared = isCleared && m_playData.StageLevel >= stageCount;
-        if (!isCleared || result.IsCleared)
+        if (!isCleared || result.IsCleared || std::ssize(result.StageTotals) >= maxStages)
             break;
         player->VisitShop();
         logic->SetupStage(true);

@@ -10,6 +10,8 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/TempFolder.h"
 
+#include <limits>
+
 namespace Torv::Sim {
 
 enum class PlayerKind { Random, Greedy };
@@ -29,11 +31,13 @@ public:
 
     Simulator();
 
-    /// Plays one run to its clear or failure. The result depends on the arguments alone. Faults are logged as errors.
-    RunResult Play(const std::string& townID, const std::string& levelID, PlayerKind kind, std::uint32_t seed);
+    /// Plays one run to its clear or failure, or to the end of stage `maxStages` at the latest; a run stopped there
+    /// is not cleared. The result depends on the arguments alone. Faults are logged as errors.
+    RunResult Play(const std::string& townID, const std::string& levelID, PlayerKind kind, std::uint32_t seed,
+                   int maxStages = std::numeric_limits<int>::max());
 
 private:
-    void PlayStages(PlayerKind kind, std::uint32_t seed, RunResult& result);
+    void PlayStages(PlayerKind kind, std::uint32_t seed, int maxStages, RunResult& result);
 
     TempFolder m_saveFolder;
     Core::SettingLoader m_settings;

@@ -95,13 +95,49 @@ void EndStageController::DropSnapshot() {
     userData->SaveUserData();
 }
 
-Task<> EndStageController::EndLevelTask(StageEndArgs args) {
+Task<> EndStageController::StopStageTask() {
     m_views.tileManager.SetCollider(false);
     m_views.tileInfoPanelView.ClosePanel();
     co_await m_views.characterManager.StageEndTask();
     co_await m_views.tileManager.StageEndTaks();
     co_await m_views.moneyView.StageEndTask();
     co_await m_views.timerView.StageEndTask();
+}
+
+Task<> EndStageController::ClearMessageTask(StageEndArgs args) {
+    co_await m_views.messageWindow.ShowTask(
+        FormatText(TextUtility::ConvertTagText(TextTable::GetUIText("StageClearText")),
+                   Core::ToCustomString(args.TargetAmount, 2)),
+        TextTable::GetUIText("StageClearButton"), true, true);
+    CoinReservation payment = m_views.moneyView.Reserve();
+    PlayPayment();
+    co_await m_views.rewordEffectManager.GetRewordEffectTask_Spot(-args.TargetAmount, TrailEffectType::Coin, 1.0f);
+    payment.Land(-args.TargetAmount);
+}
+
+Task<> EndStageController::TokenRewardTask(StageEndArgs args) {
+    auto& messages = m_views.messageWindow;
+    co_await messages.ChengeMessageTask(
+        TextUtility::ConvertTagText(FormatText(TextTable::GetUIText("StageRewordText"), TokenLines(args))),
+        TextTable::GetUIText("ConfirmButton"));
+    co_await messages.HideTask(true);
+
+    auto& effects = m_views.rewordEffectManager;
+    co_await WhenAll(effects.GetRewordEffectTask_Spot(args.RelotteryTokenCount, TrailEffectType::Token1, 0.8f),
+                     effects.GetRewordEffectTask_Spot(args.ReplaceTokenCount, TrailEffectType::Token2, 0.8f),
+                     effects.GetRewordEffectTask_Spot(args.ShopMoneyCount, TrailEffectType::Token3, 0.8f));
+    m_views.tokenView.AddCount(TokenType::ShopMoney, args.ShopMoneyCount);
+    m_views.tokenView.AddCount(TokenType::FacilityRelottery, args.RelotteryTokenCount);
+    m_views.tokenView.AddCount(TokenType::FacilityReplace, args.ReplaceTokenCount);
+}
+
+void EndStageController::StartNextStage() {
+    m_views.tileManager.SetCollider(true);
+    m_nextStageSubject.OnNext();
+}
+
+Task<> EndStageController::EndLevelTask(StageEndArgs args) {
+    co_await StopStageTask();
 
     auto& play = Play();
     auto& messages = m_views.messageWindow;
@@ -126,15 +162,7 @@ Task<> EndStageController::EndLevelTask(StageEndArgs args) {
         co_return;
     }
 
-    co_await messages.ShowTask(FormatText(TextUtility::ConvertTagText(TextTable::GetUIText("StageClearText")),
-                                          Core::ToCustomString(args.TargetAmount, 2)),
-                               TextTable::GetUIText("StageClearButton"), true, true);
-    {
-        CoinReservation payment = m_views.moneyView.Reserve();
-        PlayPayment();
-        co_await m_views.rewordEffectManager.GetRewordEffectTask_Spot(-args.TargetAmount, TrailEffectType::Coin, 1.0f);
-        payment.Land(-args.TargetAmount);
-    }
+    co_await ClearMessageTask(args);
 
     if (play.IsEndEndlessMode) {
         co_await messages.HideTask(true);
@@ -174,22 +202,9 @@ Task<> EndStageController::EndLevelTask(StageEndArgs args) {
         }
     }
 
-    co_await messages.ChengeMessageTask(
-        TextUtility::ConvertTagText(FormatText(TextTable::GetUIText("StageRewordText"), TokenLines(args))),
-        TextTable::GetUIText("ConfirmButton"));
-    co_await messages.HideTask(true);
-
-    auto& effects = m_views.rewordEffectManager;
-    co_await WhenAll(effects.GetRewordEffectTask_Spot(args.RelotteryTokenCount, TrailEffectType::Token1, 0.8f),
-                     effects.GetRewordEffectTask_Spot(args.ReplaceTokenCount, TrailEffectType::Token2, 0.8f),
-                     effects.GetRewordEffectTask_Spot(args.ShopMoneyCount, TrailEffectType::Token3, 0.8f));
-    m_views.tokenView.AddCount(TokenType::ShopMoney, args.ShopMoneyCount);
-    m_views.tokenView.AddCount(TokenType::FacilityRelottery, args.RelotteryTokenCount);
-    m_views.tokenView.AddCount(TokenType::FacilityReplace, args.ReplaceTokenCount);
-
+    co_await TokenRewardTask(args);
     co_await WaitShopTask(args.ShopData);
-    m_views.tileManager.SetCollider(true);
-    m_nextStageSubject.OnNext();
+    StartNextStage();
 }
 
 Task<> EndStageController::GameEndTask(bool isClear, bool isBestScore) {
@@ -233,11 +248,15 @@ void EndStageController::PaymentStep(int useTokenCount, MarkSlot markSlot) {
 Task<> EndStageController::WaitShopTask(std::shared_ptr<ShopData> shopData) {
     DoubleClickChecker::EnableDoubleClick();
     const ScopeGuard confirmation([] { DoubleClickChecker::DisableDoubleClick(); });
+    co_await ShowShopTask(std::move(shopData));
+    co_await m_views.shopView.WaitShopTask();
+}
+
+Task<> EndStageController::ShowShopTask(std::shared_ptr<ShopData> shopData) {
     co_await m_views.shopView.ShowShopTask(
         std::move(shopData),
         ShopSubjects{&m_relotteryShopSubject, &m_buyItemSubject, &m_buySpecialSubject, &m_buyGroundSubject,
                      &m_buyTokenSubject, &m_holdItemSubject, &m_holdSpecialSubject, &m_holdGroundSubject});
-    co_await m_views.shopView.WaitShopTask();
 }
 
 Task<> EndStageController::UseShopMoneyTokenTask(int count) {

@@ -12,6 +12,7 @@ namespace Torv::App::InGame::View {
 using namespace Torv::App::InGame::Data;
 
 class CharacterViewManager;
+class GameClearWindow;
 class GameResultView;
 class GroundTileSelectView;
 class MessageWindow;
@@ -21,11 +22,13 @@ class ResourceView;
 class RewordEffectManager;
 class ShopView;
 class SpecialFacilitySelectView;
+class StageRewardView;
 class TileInfoPanelView;
 class TileSelectView;
 class TileViewManager;
 class TimerView;
 class TokenView;
+class UpdateRankingView;
 
 /// Turns the model's stage end into what the player sees, and decides between two stages: the clear or game-over
 /// message, the payment of the target, the stage's tokens, the shop, and then either the next stage or the end of
@@ -52,6 +55,10 @@ public:
         ReplaceTileSelectView& replaceTileSelectView;
         GroundTileSelectView& groundTileSelectView;
         GameResultView& gameResultView;
+        // Handed over with the others; no step of the stage end uses them.
+        StageRewardView& stageRewardView;
+        GameClearWindow& gameClearWindow;
+        UpdateRankingView& updateRankingView;
     };
 
     explicit EndStageController(const Views& views);
@@ -94,6 +101,24 @@ public:
     /// The reward message's token lines, shop money first; a count below 1 gives no line.
     static std::string TokenLines(const StageEndArgs& args);
 
+protected:
+    // The steps that the tutorial's stage end shares.
+    /// Board input off, the tile panel closed, then the stage's end on the workers, the board, the money and the timer.
+    Task<> StopStageTask();
+    /// The clear message, which stays up, and the target paid out of the money.
+    Task<> ClearMessageTask(StageEndArgs args);
+    /// The reward message, then the stage's tokens flying to their counters.
+    Task<> TokenRewardTask(StageEndArgs args);
+    /// Shows the shop with this controller's subjects; completes once it is in and bound.
+    Task<> ShowShopTask(std::shared_ptr<ShopData> shopData);
+    /// After the shop: board input back, and the presenter sets the next stage up.
+    void StartNextStage();
+
+    Views m_views;
+    Subject<> m_GameEndSubject;
+    /// The steps that the model's answers and the pickers start; they end with the scene.
+    Lifetime m_life;
+
 private:
     /// The result window, the play history and the scene change.
     Task<> GameEndTask(bool isClear, bool isBestScore);
@@ -117,9 +142,7 @@ private:
     Task<> AwaitReplaceTask(UpgradeFacilityArgs args);
     Task<> AwaitTileTask(UpgradeFacilityArgs args, std::shared_ptr<ChoiceFacilityData> choice);
 
-    Views m_views;
     Subject<> m_nextStageSubject;
-    Subject<> m_GameEndSubject;
     Subject<> m_relotteryShopSubject;
     Subject<int> m_buyItemSubject;
     Subject<int> m_buySpecialSubject;
@@ -135,8 +158,6 @@ private:
     Subject<> m_tileSelectSubject;
     /// The pickers of the capsule's choice that wait for an answer.
     Lifetime m_disposables;
-    /// The steps that the model's answers and the pickers start; they end with the scene.
-    Lifetime m_life;
 };
 
 } // namespace Torv::App::InGame::View

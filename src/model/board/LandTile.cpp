@@ -100,7 +100,8 @@ void LandTile::RaiseLevel() {
         CountDevelopment(facility, before);
 }
 
-/// Makes room for another facility. Returns the development points that left with the old one.
+/// Makes room for another facility. Returns the development points that left with the old one. The old facility,
+/// cleared, stays on the tile while the overwrite is announced, and goes only when the new one takes its place.
 int LandTile::Displace(bool isChangeFacility) {
     int displaced = 0;
     bool isOverwrite = !isChangeFacility;
@@ -108,12 +109,22 @@ int LandTile::Displace(bool isChangeFacility) {
     while (m_facility) {
         displaced += CountedDevelopmentLevel();
         m_isFacilityCounted = false;
-        const FacilityBase& old = *m_facility;
+        FacilityBase& old = *m_facility;
         WorkEnd();
-        if (Holds(old))
-            RetireFacility();
+        if (Holds(old)) {
+            // Marked first, so that no ability takes it as a user while its own are torn down.
+            old.MarkDestroyed();
+            old.Clear();
+            m_context->OnRemoveRewardRankingSubject.OnNext({Position});
+        }
         if (std::exchange(isOverwrite, false))
             m_context->OnFacilityOverwriteSubject.OnNext();
+        if (Holds(old)) {
+            // A listener may have put a worker into the cleared facility.
+            if (m_isWorking)
+                WorkEnd();
+            Retire(std::move(m_facility));
+        }
     }
     return displaced;
 }
@@ -171,13 +182,14 @@ void LandTile::ChangeFacility(const std::string& facilityID, bool sendEvent) {
         return;
     AddFacility(facilityID, true);
     if (sendEvent)
-        PublishChange();
+        PublishChange(facilityID);
 }
 
 bool LandTile::LevelUpFacility(bool sendEvent) {
     if (!m_facility || m_facility->IsMaxLevel())
         return false;
-    ChangeFacility(m_facility->ID(), sendEvent);
+    const std::string facilityID = m_facility->ID();
+    ChangeFacility(facilityID, sendEvent);
     return true;
 }
 
@@ -191,16 +203,17 @@ void LandTile::CopyFacility(const FacilityBase* facility, bool sendEvent) {
     if (holdsCopy())
         m_facility->CopyAbilityState(*facility);
     if (sendEvent)
-        PublishChange();
+        PublishChange(facility->ID());
 }
 
-/// Names what stands here now, which a listener may have changed again.
-void LandTile::PublishChange() {
+/// Names the facility asked for, at the level that the tile's facility has now. Nothing when a listener has emptied
+/// the tile meanwhile: its removal has been shown already.
+void LandTile::PublishChange(const std::string& facilityID) {
     if (!m_facility)
         return;
     m_context->OnUpdateTileSubject.OnNext({.TileIndex = Position,
                                            .UpdateType = TileUpdateType::Change,
-                                           .FacilityID = m_facility->ID(),
+                                           .FacilityID = facilityID,
                                            .Level = m_facility->CurrentLevel()});
 }
 

@@ -148,7 +148,7 @@ private:
     void RetireGround();
     std::unique_ptr<FacilityBase> RemoveFacilityImpl();
     void PublishRankingEntry(FacilityBase& facility);
-    void PublishChange();
+    void PublishChange(const std::string& facilityID);
     int LuckChance(int value) const;
 
     void OnStageStart();
@@ -157,7 +157,7 @@ private:
     Task<> WatchForcedEnds(CancellationToken stage);
     Task<> ForcedPayout(bool isWildCardEffect);
     Task<> ConstantPayout(BigInteger baseReward, bool isForceEnd, bool isWildCardEffect);
-    BigInteger Pay(TileUpdateType type, const BigInteger& baseReward, const WorkerList* workers);
+    BigInteger Pay(TileUpdateType type, const BigInteger& baseReward, const WorkerList* workers, bool isConstant);
     void PublishCompleted(const WorkData& data);
     void PublishProgress(TileUpdateType type, float progress);
 
@@ -192,8 +192,11 @@ private:
     std::deque<bool> m_workForceEndList;
 
     SubscriptionBag m_stageSubscriptions;
-    /// Owns the work cycle and the constant rewards. Only `WorkEnd` cancels it, so neither can end the other.
+    /// Owns the running work cycle, which begins a new span. `WorkEnd` ends it.
     Lifetime m_wrokCts;
+    /// Owns the constant rewards still waiting to pay, apart from the cycle, so that neither ends the other.
+    /// `WorkEnd` ends them with the cycle.
+    Lifetime m_constantRewardCts;
     /// Owns the stage's forced-end watcher and its payouts.
     Lifetime m_forceEndCts;
 };

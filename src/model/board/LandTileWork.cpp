@@ -18,7 +18,7 @@ bool LandTile::AddWorker(std::shared_ptr<IWorker> worker) {
         return false;
     m_workers.push_back(std::move(worker));
     if (!m_isWorking)
-        m_wrokCts.Spawn(WorkCycle());
+        m_wrokCts.Renew().Spawn(WorkCycle());
     return true;
 }
 
@@ -39,7 +39,8 @@ bool LandTile::IsWokerContains(const IWorker* worker) const {
     return std::ranges::any_of(m_workers, [worker](const auto& other) { return other.get() == worker; });
 }
 
-/// Whatever takes the facility off the tile cancels this task, so it has one after every wait.
+/// Whatever takes the facility off the tile cancels this task, so it has one after every wait. Ending, it leaves its
+/// span to lapse: nothing else lives in it.
 Task<> LandTile::WorkCycle() {
     m_isWorking = true;
     co_await NextFrame();
@@ -58,7 +59,7 @@ Task<> LandTile::WorkCycle() {
     m_preWorkEndSubject.OnNext(&m_workers);
     co_await NextFrame();
 
-    const BigInteger reward = Pay(TileUpdateType::WorkEnd, facility.GetBaseReword(), &m_workers);
+    const BigInteger reward = Pay(TileUpdateType::WorkEnd, facility.GetBaseReword(), &m_workers, false);
     m_isWorking = false;
     m_isCoolTime = true;
     PublishCompleted({reward, &m_workers, false});
@@ -99,12 +100,12 @@ Task<> LandTile::ForcedPayout(bool isWildCardEffect) {
     m_preWorkEndSubject.OnNext(nullptr);
     co_await NextFrame();
     if (m_facility)
-        PublishCompleted(
-            {Pay(TileUpdateType::WorkForceEnd, m_facility->GetBaseReword(), nullptr), nullptr, isWildCardEffect});
+        PublishCompleted({Pay(TileUpdateType::WorkForceEnd, m_facility->GetBaseReword(), nullptr, false), nullptr,
+                          isWildCardEffect});
 }
 
 void LandTile::ConstantRewardTask(const BigInteger& baseReward, bool isForceEnd, bool isWildCardEffect) {
-    m_wrokCts.Token().Spawn(ConstantPayout(baseReward, isForceEnd, isWildCardEffect));
+    m_constantRewardCts.Token().Spawn(ConstantPayout(baseReward, isForceEnd, isWildCardEffect));
 }
 
 Task<> LandTile::ConstantPayout(BigInteger baseReward, bool isForceEnd, bool isWildCardEffect) {
@@ -112,15 +113,16 @@ Task<> LandTile::ConstantPayout(BigInteger baseReward, bool isForceEnd, bool isW
     co_await NextFrame();
     const auto type = isForceEnd ? TileUpdateType::WorkForceEnd : TileUpdateType::Constant;
     if (m_facility)
-        PublishCompleted({Pay(type, baseReward, nullptr), nullptr, isWildCardEffect});
+        PublishCompleted({Pay(type, baseReward, nullptr, true), nullptr, isWildCardEffect});
 }
 
 void LandTile::SimpleRewardTask(int baseReward) {
     if (m_facility)
-        Pay(TileUpdateType::Constant, baseReward, nullptr);
+        Pay(TileUpdateType::Constant, baseReward, nullptr, true);
 }
 
-BigInteger LandTile::Pay(TileUpdateType type, const BigInteger& baseReward, const WorkerList* workers) {
+BigInteger LandTile::Pay(TileUpdateType type, const BigInteger& baseReward, const WorkerList* workers,
+                         bool isConstant) {
     FacilityBase& facility = *m_facility;
     BigInteger& money = PlayData::Instance()->Money;
     const BigInteger reward = facility.GetWorkReward(baseReward, workers);
@@ -132,7 +134,9 @@ BigInteger LandTile::Pay(TileUpdateType type, const BigInteger& baseReward, cons
                                            .Reward = reward,
                                            .RewardBuffData = facility.GetRewardBuffData(),
                                            .AfterMoney = money,
-                                           .AbilitySourceList = facility.GetWorkEndRewordAbilitySourceList()});
+                                           .AbilitySourceList = isConstant
+                                                                    ? facility.GetConstantRewordAbilitySourceList()
+                                                                    : facility.GetWorkEndRewordAbilitySourceList()});
     return reward;
 }
 
@@ -148,6 +152,7 @@ void LandTile::PublishProgress(TileUpdateType type, float progress) {
 
 void LandTile::WorkEnd() {
     m_wrokCts.Renew();
+    m_constantRewardCts.Renew();
     m_workForceEndList.clear();
     // A listener that removes the facility comes back here; the workers leave only once.
     if (m_isWorking && !std::exchange(m_isReleasingWorkers, true)) {

@@ -94,6 +94,16 @@ ExecuteSpecialData RandomLevelUP(GameLogicContext& context) {
     return {};
 }
 
+/// The view grants what this special gives; the model only reports its kind.
+ExecuteSpecialData RandomItem() {
+    return {};
+}
+
+/// The view grants what this special gives; the model only reports its kind.
+ExecuteSpecialData AddCharacter() {
+    return {};
+}
+
 ExecuteSpecialData RunHandler(GameLogicContext& context, const Special& special) {
     switch (special.Type) {
     case SpecialType::BuyToken:
@@ -107,8 +117,9 @@ ExecuteSpecialData RunHandler(GameLogicContext& context, const Special& special)
     case SpecialType::RandomLevelUP:
         return RandomLevelUP(context);
     case SpecialType::RandomItem:
+        return RandomItem();
     case SpecialType::AddCharacter:
-        break;
+        return AddCharacter();
     }
     return {};
 }

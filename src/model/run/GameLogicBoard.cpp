@@ -209,7 +209,7 @@ void GameLogic::UpdateTileInfoPanel(Vec2Int tileIndex) {
 
 Task<> GameLogic::RefreshTileInfoTask(const LandTile* tile) {
     while (true) {
-        co_await DelayUnscaled(1);
+        co_await Delay(1);
         if (Time::Scale() > 0)
             m_context.OnUpdateTileInfoPanelSubject.OnNext({TileExtension::ToTileData(*tile)});
     }

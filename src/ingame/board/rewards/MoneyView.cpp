@@ -33,7 +33,7 @@ void CoinReservation::Release() {
     if (!std::exchange(m_isOpen, false))
         return;
     if (MoneyView* view = m_view.Get())
-        --view->ReservedCount;
+        view->CloseReservation();
 }
 
 MoneyView::MoneyView(Label& moneyText) : m_moneyText(moneyText) {}
@@ -66,7 +66,14 @@ void MoneyView::SetMoney(const BigInteger& value) {
     m_currentValue += value;
     m_displayValue.SetValue(m_currentValue);
     m_customNumberText->SetValue(m_currentValue);
-    --ReservedCount;
+    CloseReservation();
+}
+
+void MoneyView::CloseReservation() {
+    // An amount added without a reservation closes none: the count would go below 0 and the next coin in flight
+    // would no longer hold up the stage end.
+    if (ReservedCount > 0)
+        --ReservedCount;
 }
 
 Task<> MoneyView::StageEndTask() {

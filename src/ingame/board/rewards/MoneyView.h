@@ -40,7 +40,7 @@ public:
     void Setup();
     /// Announces one payout on its way.
     CoinReservation Reserve();
-    /// Adds `value` (negative to pay) and closes one reservation, whether or not one was opened.
+    /// Adds `value` (negative to pay) and closes one open reservation, if there is one.
     void SetMoney(const BigInteger& value);
     /// Completes, testing once a frame, when every reservation is closed; then the count is exactly 0.
     Task<> StageEndTask();
@@ -57,6 +57,8 @@ protected:
 
 private:
     friend class CoinReservation;
+
+    void CloseReservation();
 
     Label& m_moneyText;
     CustomNumberTextUI* m_customNumberText = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/settings/FacilitySetting.h"
 #include "core/text/TextTable.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/AssetCatalogue.h"
 #include "ui/assets/AssetLoadUtility.h"
 #include "ui/input/SelectableExtensions.h"
@@ -37,17 +38,21 @@ Task<> RewardRankingElementView::SetupTask(Data::RewardRankingFacilityData data)
 }
 
 Task<> RewardRankingElementView::AppearTask() {
+    Interrupt();
     m_appearTweener.Kill();
     m_isAppear = true;
     GetNode().SetActive(true);
+    Fade(1);
     m_appearTweener =
         Tweens::AnchoredX(GetNode(), m_basePosX, m_animationDuration).SetEase(Ease::OutCubic).SetUnscaled();
     co_await m_appearTweener;
 }
 
 Task<> RewardRankingElementView::DisappearTask() {
+    Interrupt();
     m_appearTweener.Kill();
     m_isAppear = false;
+    Fade(0);
     m_appearTweener = Tweens::AnchoredX(GetNode(), m_basePosX + GetNode().Size().x, m_animationDuration)
                           .SetEase(Ease::OutCubic)
                           .SetUnscaled();
@@ -55,8 +60,47 @@ Task<> RewardRankingElementView::DisappearTask() {
     GetNode().SetActive(false);
 }
 
-Task<> RewardRankingElementView::RemoveRewardTask() {
+void RewardRankingElementView::Fade(float to, float seconds) {
+    m_fadeTweener.Kill();
+    m_fadeTweener = Tweens::Opacity(GetNode(), to, seconds < 0 ? m_animationDuration * 0.6f : seconds).SetUnscaled();
+}
+
+void RewardRankingElementView::Interrupt() {
+    ++m_move;
+    m_jumpTarget.reset();
+}
+
+Task<> RewardRankingElementView::JumpTask(float pos) {
+    if (m_jumpTarget == pos)
+        co_return;
+    Interrupt();
+    const int move = m_move;
+    m_jumpTarget = pos;
     m_appearTweener.Kill();
+    m_rankTweener.Kill();
+    m_isAppear = true;
+    Node& node = GetNode();
+    if (node.IsActive() && node.Opacity() > 0) {
+        Fade(0, k_jumpFadeTime);
+        co_await m_fadeTweener;
+        if (move != m_move)
+            co_return;
+    }
+    node.SetActive(true).SetOpacity(0).SetAnchoredPosition({m_basePosX + k_jumpOffset, pos});
+    // The rows that slide make room meanwhile.
+    co_await DelayUnscaled(k_jumpPause);
+    if (move != m_move)
+        co_return;
+    m_jumpTarget.reset();
+    Fade(1, k_jumpFadeTime);
+    m_appearTweener = Tweens::AnchoredX(node, m_basePosX, k_jumpFadeTime).SetEase(Ease::OutCubic).SetUnscaled();
+    co_await m_appearTweener;
+}
+
+Task<> RewardRankingElementView::RemoveRewardTask() {
+    Interrupt();
+    m_appearTweener.Kill();
+    Fade(0);
     Node& node = GetNode();
     m_appearTweener = Tweens::AnchoredX(node, node.AnchoredPosition().x + node.Size().x, m_animationDuration)
                           .SetEase(Ease::OutCubic)
@@ -84,7 +128,17 @@ Task<> RewardRankingElementView::UpdateRewardTask(BigInteger changeReward, BigIn
 }
 
 Task<> RewardRankingElementView::UpdateRankingTask(float pos) {
-    co_await Tweens::AnchoredY(GetNode(), pos, m_animationDuration).SetEase(Ease::OutCubic).SetUnscaled();
+    // A slide still heading for an older place would pull the row back there and onto its neighbour.
+    Interrupt();
+    m_rankTweener.Kill();
+    m_rankTweener = Tweens::AnchoredY(GetNode(), pos, m_animationDuration).SetEase(Ease::OutCubic).SetUnscaled();
+    co_await m_rankTweener;
+}
+
+void RewardRankingElementView::PlaceAt(float pos) {
+    Interrupt();
+    m_rankTweener.Kill();
+    GetNode().SetAnchoredPosition({GetNode().AnchoredPosition().x, pos});
 }
 
 Stream<Vec2Int> RewardRankingElementView::onClickAsObservable() {
@@ -92,6 +146,32 @@ Stream<Vec2Int> RewardRankingElementView::onClickAsObservable() {
 }
 
 // The panel
+
+namespace {
+
+/// The longest subsequence of `values` that rises, as values; the earliest such when there are several.
+std::vector<std::size_t> LongestRisingRun(const std::vector<std::size_t>& values) {
+    const std::size_t count = values.size();
+    std::vector<std::size_t> length(count, 1);
+    std::vector<std::size_t> previous(count, count);
+    std::size_t best = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t j = 0; j < i; ++j)
+            if (values[j] < values[i] && length[j] + 1 > length[i]) {
+                length[i] = length[j] + 1;
+                previous[i] = j;
+            }
+        if (length[i] > length[best])
+            best = i;
+    }
+    std::vector<std::size_t> run;
+    for (std::size_t i = count == 0 ? count : best; i < count; i = previous[i])
+        run.push_back(values[i]);
+    std::ranges::reverse(run);
+    return run;
+}
+
+} // namespace
 
 std::vector<RewardRankingElementView*> RewardRankingUIView::Rows() const {
     std::vector<RewardRankingElementView*> rows;
@@ -174,23 +254,44 @@ Task<> RewardRankingUIView::_UpdateListTask() {
     float total = 0;
     for (const auto* row : rows)
         total += row->rectTransform().Size().y + m_spacing;
+    const auto isShown = [this](std::size_t rank, const RewardRankingElementView& row) {
+        return static_cast<int>(rank) < m_maxView && row.facilityData().TotalReward > 0;
+    };
+
+    // Rows that keep their order among themselves can all slide at once without ever crossing. The longest such run
+    // of the rows on show slides; every other row fades out, moves unseen and fades in at its new place.
+    std::vector<std::size_t> onShow; // new ranks, in the order of the rows' places now, top first
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (isShown(i, *rows[i]) && rows[i]->isAppear() && !rows[i]->IsJumping())
+            onShow.push_back(i);
+    std::ranges::sort(onShow, [&rows](std::size_t a, std::size_t b) {
+        const float first = rows[a]->rectTransform().AnchoredPosition().y;
+        const float second = rows[b]->rectTransform().AnchoredPosition().y;
+        return first != second ? first > second : a < b;
+    });
+    std::vector<bool> slides(rows.size(), false);
+    for (const std::size_t rank : LongestRisingRun(onShow))
+        slides[rank] = true;
+
     for (std::size_t i = 0; i < rows.size(); ++i) {
         RewardRankingElementView* row = rows[i];
         Node& node = row->rectTransform();
-        if (static_cast<int>(i) < m_maxView && row->facilityData().TotalReward > 0) {
-            const float y = -((height + m_spacing) * static_cast<float>(i) + static_cast<float>(m_padding.top));
-            if (row->isAppear()) {
-                row->Life().Spawn(row->AppearTask());
-                row->Life().Spawn(row->UpdateRankingTask(y));
-            } else {
-                node.SetAnchoredPosition({node.AnchoredPosition().x, y});
-                row->Life().Spawn(row->AppearTask());
-            }
-        } else {
+        const float y = -((height + m_spacing) * static_cast<float>(i) + static_cast<float>(m_padding.top));
+        if (!isShown(i, *row)) {
             row->Life().Spawn(row->DisappearTask());
+        } else if (slides[i]) {
+            row->Life().Spawn(row->AppearTask());
+            row->Life().Spawn(row->UpdateRankingTask(y));
+        } else {
+            row->Life().Spawn(row->JumpTask(y));
         }
         node.SetAsFirstSibling();
     }
+    // Rows on their way out go under the others, so that a row sliding in to take a place is drawn over the one
+    // leaving it.
+    for (RewardRankingElementView* row : rows)
+        if (!row->isAppear())
+            row->rectTransform().SetAsFirstSibling();
     m_rankingList.SetSize({m_rankingList.Size().x, total - m_spacing + static_cast<float>(m_padding.top) +
                                                        static_cast<float>(m_padding.bottom)});
 }

@@ -117,9 +117,19 @@ bool TileView::IsUsingAbilityParticleShown() const {
     return IsShown(m_parts.usingAbilityParticle);
 }
 
+ScopeGuard TileView::ClearSmokeUnlessShown(const bool& isShown) {
+    // Runs while the placement still counts itself; another placement under way keeps the smoke for its own view.
+    return ScopeGuard([self = Handle<TileView>(this), &isShown] {
+        if (self && !isShown && self->m_placingFacilityCount + self->m_placingGroundCount <= 1)
+            Play(self->m_parts.upgradeAnimation, "out");
+    });
+}
+
 Task<> TileView::SetFacilityTask(std::string id, int level, bool isLevelUp) {
     ++m_placingFacilityCount;
     const ScopeGuard placed([this] { --m_placingFacilityCount; });
+    bool isShown = false;
+    const ScopeGuard smoke = ClearSmokeUnlessShown(isShown);
     if (!isLevelUp)
         WorkKill();
     Play(m_parts.upgradeAnimation, "in");
@@ -144,6 +154,7 @@ Task<> TileView::SetFacilityTask(std::string id, int level, bool isLevelUp) {
     m_facilityID = id;
     m_facilityLevel = level;
     view->SetActive(true);
+    isShown = true;
     Play(m_parts.upgradeAnimation, "out");
     m_isWorkStart = true;
 }
@@ -151,6 +162,8 @@ Task<> TileView::SetFacilityTask(std::string id, int level, bool isLevelUp) {
 Task<> TileView::SetGroundTask(std::string id) {
     ++m_placingGroundCount;
     const ScopeGuard placed([this] { --m_placingGroundCount; });
+    bool isShown = false;
+    const ScopeGuard smoke = ClearSmokeUnlessShown(isShown);
     Play(m_parts.upgradeAnimation, "in");
     PlaySE(SEKey::FacilityBuild);
     const auto* row = GroundSetting::Instance()->FindGroundData(id);
@@ -171,6 +184,7 @@ Task<> TileView::SetGroundTask(std::string id) {
         previous->Destroy();
     m_groundView = view;
     view->SetActive(true);
+    isShown = true;
     Play(m_parts.upgradeAnimation, "out");
 }
 

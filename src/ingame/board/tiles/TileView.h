@@ -125,6 +125,9 @@ private:
     int m_workerCount = 0;
     bool m_isWorkStart = false;
     std::optional<Lifetime> m_cts;
+    /// A placement that fails or is overtaken clears the smoke it raised.
+    ScopeGuard ClearSmokeUnlessShown(const bool& isShown);
+
     int m_placingFacilityCount = 0;
     int m_placingGroundCount = 0;
 };

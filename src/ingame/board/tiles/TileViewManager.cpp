@@ -285,6 +285,8 @@ Task<> TileViewManager::UpdateTileObserverTask() {
             co_await UpdateTileTask_Impl(m_updateTileList.front());
         } catch (const std::exception& error) {
             Log::Warning("タイルの更新を表示できませんでした: {}", error.what());
+        } catch (...) {
+            Log::Warning("タイルの更新を表示できませんでした");
         }
         // Whatever happened, the entry goes: one bad change must not hold up the board and the stage end.
         if (!m_updateTileList.empty())

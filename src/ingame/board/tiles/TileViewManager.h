@@ -130,6 +130,8 @@ private:
     static void PlayCoinParticle(TileView& tile, const BigInteger& reward, bool isForce);
     /// Waits until the cell is free, then takes it.
     Task<> TakeTileTask(Handle<TileView> tile);
+    /// Gives the taken cell back on every way out of the payout, a failed effect included.
+    ScopeGuard TileLease(const Handle<TileView>& tile);
     void ReleaseTile(const TileView* tile);
     Vec2 RewardStart(const TileView& tile) const;
 

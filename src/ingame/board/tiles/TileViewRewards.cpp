@@ -19,9 +19,17 @@ void PlaySE(SEKey key, bool forcePlay) {
         audio->PlaySE(key, forcePlay);
 }
 
+/// An effect that the catalogue lacks is skipped with a warning: the payout itself still flies and lands.
 ParticleSystem* PlayParticle(ParticleKey key, Node& parent) {
     auto* particles = ParticleManager::TryInstance();
-    return particles ? &particles->PlayParticle(key, &parent) : nullptr;
+    if (!particles)
+        return nullptr;
+    try {
+        return &particles->PlayParticle(key, &parent);
+    } catch (const std::invalid_argument&) {
+        Log::Warning("エフェクト{}を再生できませんでした", static_cast<int>(key));
+        return nullptr;
+    }
 }
 
 /// The payout's grade against the three ascending thresholds: 0 below the first, 3 from the last.
@@ -132,6 +140,14 @@ Task<> TileViewManager::TakeTileTask(Handle<TileView> tile) {
     m_isUpdataTileList.push_back(tile.Get());
 }
 
+ScopeGuard TileViewManager::TileLease(const Handle<TileView>& tile) {
+    // Handles only: the task holding the lease may be destroyed after the board.
+    return ScopeGuard([board = Handle<TileViewManager>(this), taken = tile.Get()] {
+        if (board)
+            board->ReleaseTile(taken);
+    });
+}
+
 void TileViewManager::ReleaseTile(const TileView* tile) {
     if (const auto found = std::ranges::find(m_isUpdataTileList, tile); found != m_isUpdataTileList.end())
         m_isUpdataTileList.erase(found);
@@ -150,13 +166,13 @@ Task<> TileViewManager::ShowCoinRewardTask(Handle<TileView> tile, BigInteger bas
     if (m_roundMoneyView)
         m_roundMoneyView->SetMoney(reward);
     co_await TakeTileTask(tile);
+    const ScopeGuard lease = TileLease(tile);
     if (auto* facility = tile->Facility())
         co_await facility->DoStagingTask();
     const Vec2 start = RewardStart(*tile);
     PlayCoinParticle(*tile, reward, isForce);
     Life().Spawn(GetCoinTask(baseReward, reward, std::move(buffData), start, std::move(sources), isForce));
     co_await DelayUnscaled(m_parts.rewordUIShowTime);
-    ReleaseTile(tile.Get());
 }
 
 Task<> TileViewManager::GetCoinTask(BigInteger baseReward, BigInteger reward, Data::RewardBuffData buffData, Vec2 start,
@@ -222,6 +238,7 @@ Task<> TileViewManager::ShowResourceRewardTask(Handle<TileView> tile, std::vecto
     if (list.empty() || !tile)
         co_return;
     co_await TakeTileTask(tile);
+    const ScopeGuard lease = TileLease(tile);
     if (auto* facility = tile->Facility())
         co_await facility->DoStagingTask();
     const Vec2 start = RewardStart(*tile);
@@ -229,13 +246,13 @@ Task<> TileViewManager::ShowResourceRewardTask(Handle<TileView> tile, std::vecto
         Life().Spawn(GetResourceTask(start, entry.Count, entry.Type));
         co_await DelayUnscaled(m_parts.rewordUIShowTime);
     }
-    ReleaseTile(tile.Get());
 }
 
 Task<> TileViewManager::ShowTokenRewardTask(Handle<TileView> tile, std::vector<Data::TokenCountData> list) {
     if (list.empty() || !tile)
         co_return;
     co_await TakeTileTask(tile);
+    const ScopeGuard lease = TileLease(tile);
     if (auto* facility = tile->Facility())
         co_await facility->DoStagingTask();
     const Vec2 start = RewardStart(*tile);
@@ -243,7 +260,6 @@ Task<> TileViewManager::ShowTokenRewardTask(Handle<TileView> tile, std::vector<D
         Life().Spawn(GetTokenTask(start, entry.Count, entry.Type));
         co_await DelayUnscaled(m_parts.rewordUIShowTime);
     }
-    ReleaseTile(tile.Get());
 }
 
 Task<> TileViewManager::GetResourceTask(Vec2 start, int count, Data::ResourceType type) {

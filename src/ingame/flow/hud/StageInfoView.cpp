@@ -4,6 +4,7 @@
 #include "core/save/UserData.h"
 #include "core/settings/LevelSetting.h"
 #include "core/settings/StageSetting.h"
+#include "core/text/TextTable.h"
 #include "ui/assets/AssetLoadUtility.h"
 
 #include "ingame/panels/cards/ItemStatusUI.h"
@@ -49,9 +50,9 @@ Task<> StageInfoView::SetupTask() {
 
     const auto& interruption = UserData::Instance()->InterruptionData;
     m_currentRound = playData.IsContinue && interruption ? interruption->currentRound : 0;
-    m_roundCountText = playData.GameLevelID == "Challenge"
-                           ? "∞"
-                           : std::to_string(Settings::StageSetting::Instance()->StageCount(level->StageIndex));
+    const bool isChallenge = playData.GameLevelID == "Challenge";
+    m_stageCount = isChallenge ? 0 : Settings::StageSetting::Instance()->StageCount(level->StageIndex);
+    m_roundCountText = isChallenge ? "∞" : std::to_string(m_stageCount);
     m_roundFormtText = m_parts.roundText->Text();
     ShowRound();
 
@@ -96,7 +97,13 @@ void StageInfoView::UpdateRoundText() {
 }
 
 void StageInfoView::ShowRound() {
-    m_parts.roundText->SetText(FormatRound(m_roundFormtText, m_currentRound, m_roundCountText));
+    // Past the level's last stage the run goes on without end: a count over the level's stages would read as an
+    // error, so the endless stages say what they are.
+    const bool isEndless = m_stageCount > 0 && m_currentRound > m_stageCount;
+    const std::string endlessFormat = isEndless ? TextTable::GetUIText("HudRoundEndlessFormat") : std::string();
+    m_parts.roundText->SetText(!endlessFormat.empty()
+                                   ? FormatRound(endlessFormat, m_currentRound, m_roundCountText)
+                                   : FormatRound(m_roundFormtText, m_currentRound, m_roundCountText));
     m_parts.roundText->GetNode().SetActive(true);
 }
 

@@ -32,6 +32,12 @@ Task<> TimerView::UpdateTimerTask(UpdateTimeArgs args) {
     co_return;
 }
 
+void TimerView::ShowStage(const BigInteger& targetAmount) {
+    m_parts.timerSlider->SetValue(0);
+    m_parts.collectObject->SetActive(false);
+    m_parts.targetValue->SetValue(targetAmount);
+}
+
 Task<> TimerView::StageStartTask(StageStartArgs args) {
     auto& audio = *AudioManager::Instance();
     m_timeLimit = static_cast<float>(args.TimeLimit);

@@ -36,6 +36,8 @@ public:
 
     /// Moves the bar, the runner and the backdrop to the time left. Completes at once.
     Task<> UpdateTimerTask(UpdateTimeArgs args) override;
+    /// Shows the coming stage's target over an empty bar at once, so that the HUD agrees with the stage's message.
+    void ShowStage(const BigInteger& targetAmount);
     /// Pops the draw icons onto the bar one after another, then the target, then the runner; starts the money watch.
     Task<> StageStartTask(StageStartArgs args);
     /// Hides the runner and ends the money watch. The mark keeps its state until the next start.

@@ -7,6 +7,7 @@
 #include "ingame/InGameLayout.h"
 #include "ingame/board/tiles/TileViewManager.h"
 #include "ingame/flow/menu/RunState.h"
+#include "ingame/flow/windows/FirstClick.h"
 #include "ui/animation/ClipAnimationExtension.h"
 #include "ui/input/SelectableExtensions.h"
 #include "ui/options/OptionMenu.h"
@@ -16,15 +17,6 @@ namespace Torv::App::InGame::View {
 namespace {
 
 enum Answer { k_title, k_retry, k_setting, k_close };
-
-/// The index of the first of the buttons clicked from now on.
-Task<int> FirstClick(std::vector<Button*> buttons) {
-    Stream<int> clicks;
-    for (int i = 0; i < std::ssize(buttons); ++i)
-        clicks =
-            clicks.Merge(Core::OnLeftClickAsObservable(*buttons[i]).Select([i](const PointerEvent&) { return i; }));
-    co_return co_await clicks.First();
-}
 
 } // namespace
 

@@ -107,13 +107,20 @@ void BuildPauseMenu(Node& root, TutorialView& pages) {
 
 // The records window
 
-/// A caption on the left of a line and its value on the right.
-Label& AddStatLine(Node& column, const std::string& name, const std::string& captionKey, float width) {
+/// An inset line of a records page with its caption on the left; what it shows goes on the right.
+Node& AddCaptionLine(Node& column, const std::string& name, const std::string& captionKey, float width,
+                     float captionWidth) {
     Node& line = AddPanel(column, name, {width, 72}, PanelStyle::Inset).GetNode();
-    AddLabel(line, "Caption", UIText(captionKey), {width * 0.5f, 52}, TextStyle::Body)
+    AddLabel(line, "Caption", UIText(captionKey), {captionWidth, 52}, TextStyle::Body)
         .SetAlign(TextAlign::Left)
         .GetNode()
-        .Place({0, 0.5f}, {28, 0}, {width * 0.5f, 52});
+        .Place({0, 0.5f}, {28, 0}, {captionWidth, 52});
+    return line;
+}
+
+/// A caption and a value.
+Label& AddStatLine(Node& column, const std::string& name, const std::string& captionKey, float width) {
+    Node& line = AddCaptionLine(column, name, captionKey, width, width * 0.5f);
     Label& value = AddLabel(line, "Value", "0", {width * 0.45f - 28, 52}, TextStyle::Heading);
     value.SetAlign(TextAlign::Right).GetNode().Place({1, 0.5f}, {-28, 0}, {width * 0.45f - 28, 52});
     return value;
@@ -246,11 +253,7 @@ PlayRecordView& BuildRunPage(Node& window) {
     Label& level = AddStatLine(lines, "Development", "RecordRunDevelopment", width);
 
     const auto addResourceLine = [&lines](const std::string& name, const std::string& key) -> ResourceRecordView& {
-        Node& line = AddPanel(lines, name, {width, 72}, PanelStyle::Inset).GetNode();
-        AddLabel(line, "Caption", UIText(key), {400, 52}, TextStyle::Body)
-            .SetAlign(TextAlign::Left)
-            .GetNode()
-            .Place({0, 0.5f}, {28, 0}, {400, 52});
+        Node& line = AddCaptionLine(lines, name, key, width, 400);
         ResourceRecordView& view = AddResources(line, "Values", 480);
         view.GetNode().Place({1, 0.5f}, {-28, 0}, {480, 56});
         return view;

@@ -8,8 +8,10 @@
 #include "engine/scene/Ease.h"
 #include "engine/scene/Tween.h"
 #include "ingame/InGameLayout.h"
+#include "ingame/board/rewards/ItemView.h"
 #include "ingame/board/tiles/TileViewManager.h"
 #include "ingame/flow/menu/RunState.h"
+#include "ingame/flow/windows/FirstClick.h"
 #include "ingame/panels/cards/CardText.h"
 #include "ui/assets/AssetLoadUtility.h"
 #include "ui/audio/AudioManager.h"
@@ -23,14 +25,6 @@ using Data::ResourceType;
 
 constexpr int Kind(ResourceType type) {
     return static_cast<int>(type);
-}
-
-Task<int> FirstClick(std::vector<Button*> buttons) {
-    Stream<int> clicks;
-    for (int i = 0; i < std::ssize(buttons); ++i)
-        clicks =
-            clicks.Merge(Core::OnLeftClickAsObservable(*buttons[i]).Select([i](const PointerEvent&) { return i; }));
-    co_return co_await clicks.First();
 }
 
 } // namespace
@@ -153,19 +147,30 @@ Task<> PlayRecordView::SetupTask(Data::PlayRecordData data, CancellationToken) {
                                               data.getResources.at(Kind(ResourceType::Energy)),
                                               data.getResources.at(Kind(ResourceType::Parts)));
     m_parts.itemListRoot->DestroyChildren();
-    // Icons are made in list order, so they stand in it while their pictures load together.
-    std::vector<Task<>> icons;
+    std::vector<std::pair<int, ItemView*>> icons(data.itemList.size(), {0, nullptr});
+    std::vector<Task<>> building;
     for (int i = 0; i < std::ssize(data.itemList); ++i)
-        icons.push_back(CreateItemTask(data.itemList[static_cast<std::size_t>(i)], i));
-    co_await WhenAll(std::move(icons));
+        building.push_back(
+            [](PlayRecordView* self, std::string id, int index, std::pair<int, ItemView*>* slot) -> Task<> {
+                *slot = co_await self->CreateItemTask(std::move(id), index);
+            }(this, data.itemList[static_cast<std::size_t>(i)], i, &icons[static_cast<std::size_t>(i)]));
+    co_await WhenAll(std::move(building));
+    // The icons stand in the order of the list, whichever was made first.
+    std::ranges::sort(icons, {}, &std::pair<int, ItemView*>::first);
+    for (const auto& [index, icon] : icons)
+        if (icon)
+            icon->GetNode().SetSiblingIndex(index);
 }
 
-Task<> PlayRecordView::CreateItemTask(std::string id, int index) {
+Task<std::pair<int, ItemView*>> PlayRecordView::CreateItemTask(std::string id, int index) {
     const auto* row = Settings::ItemSetting::Instance()->FindItemData(id);
     if (!row)
         throw std::runtime_error(fmt::format("There is no item {}", id));
-    Image& icon = Theme::AddIcon(*m_parts.itemListRoot, fmt::format("Item{}", index), "", 84);
-    co_await Core::LoadSpriteTask(icon, Settings::ItemSetting::GetSpriteAddress(*row));
+    Node* node = co_await Core::AssetLoadUtility::SafeInstantiateAsync(ItemView::k_template, m_parts.itemListRoot);
+    auto* icon = node ? node->Get<ItemView>() : nullptr;
+    if (icon)
+        co_await icon->SetupTask(row, false);
+    co_return std::pair{index, icon};
 }
 
 // The window

@@ -7,6 +7,10 @@
 #include "ingame/flow/menu/ResourceRecordView.h"
 #include "ui/widgets/CustomNumberTextUI.h"
 
+namespace Torv {
+class ItemView;
+}
+
 namespace Torv::App::InGame::View {
 
 class TileViewManager;
@@ -90,8 +94,8 @@ public:
     explicit PlayRecordView(Parts parts) : m_parts(parts) {}
 
     Task<> SetupTask(Data::PlayRecordData data, CancellationToken token);
-    /// One item icon, at the end of the list.
-    Task<> CreateItemTask(std::string id, int index);
+    /// One item icon, with its place in the list.
+    Task<std::pair<int, ItemView*>> CreateItemTask(std::string id, int index);
 
     const Parts& GetParts() const { return m_parts; }
 

@@ -4,6 +4,7 @@
 #include "core/save/UserData.h"
 #include "ingame/InGameLayout.h"
 #include "ingame/board/tiles/TileViewManager.h"
+#include "ingame/flow/windows/FirstClick.h"
 #include "ui/animation/ClipAnimationExtension.h"
 #include "ui/input/SelectableExtensions.h"
 
@@ -11,14 +12,6 @@ namespace Torv::App::InGame::View {
 namespace {
 
 enum Answer { k_prev, k_next, k_close };
-
-Task<int> FirstClick(std::vector<Button*> buttons) {
-    Stream<int> clicks;
-    for (int i = 0; i < std::ssize(buttons); ++i)
-        clicks =
-            clicks.Merge(Core::OnLeftClickAsObservable(*buttons[i]).Select([i](const PointerEvent&) { return i; }));
-    co_return co_await clicks.First();
-}
 
 } // namespace
 

@@ -20,16 +20,24 @@ void SimpleDialogue::Start() {
                    .Subscribe([this](const InputContext&) { _typewriter.Skip(); }));
 }
 
+void SimpleDialogue::SetText(std::string plainText) {
+    _typewriter.SetText(std::move(plainText));
+    Node& text = _textLabel.GetNode();
+    const float height = std::ceil(_textLabel.PreferredSize().y);
+    text.SetSize({text.Size().x, height});
+    GetNode().SetSize({GetNode().Size().x, std::max(m_minHeight, height + m_chromeHeight)});
+}
+
 Task<> SimpleDialogue::InitializeTask(std::string plainText, CancellationToken) {
     GetNode().SetScale(0);
-    _typewriter.SetText(std::move(plainText));
+    SetText(std::move(plainText));
     co_await Tweens::Scale(GetNode(), 1, 0.4f).SetUnscaled();
 }
 
 Task<> SimpleDialogue::ShowTextTask(std::string plainText, CancellationToken token) {
     _textLabel.SetColor({0, 0, 0, 0});
     co_await NextFrame();
-    _typewriter.SetText(std::move(plainText));
+    SetText(std::move(plainText));
     co_await NextFrame();
     _textLabel.SetColor(Theme::k_ink);
     _typewriter.StartTyping();
@@ -37,7 +45,10 @@ Task<> SimpleDialogue::ShowTextTask(std::string plainText, CancellationToken tok
     co_await WaitUntil([self] { return !self || !self->_typewriter.IsTyping(); });
     if (token.IsCancelled() || !self || !_inputAction)
         co_return;
+    m_isWaitingForPress = true;
     co_await _inputAction->OnStarted().First();
+    if (self)
+        m_isWaitingForPress = false;
 }
 
 Task<> SimpleDialogue::EndTask(CancellationToken) {

@@ -9,10 +9,13 @@
 namespace Torv::App::InGame::View {
 
 /// The tutorial's speech balloon. A press of "NextDialogue" while it types shows the whole text; the next press ends
-/// the page.
+/// the page. The balloon's height follows its text, about the point where it stands, so that a short page covers
+/// little.
 class SimpleDialogue : public Component {
 public:
-    SimpleDialogue(TypewriterLabel& typewriter, Label& textLabel) : _typewriter(typewriter), _textLabel(textLabel) {}
+    /// `chromeHeight` is the balloon's height beside its text; it is never lower than `minHeight`.
+    SimpleDialogue(TypewriterLabel& typewriter, Label& textLabel, float chromeHeight, float minHeight)
+        : _typewriter(typewriter), _textLabel(textLabel), m_chromeHeight(chromeHeight), m_minHeight(minHeight) {}
 
     /// Pops the balloon in with the text, not yet typed.
     Task<> InitializeTask(std::string plainText, CancellationToken token);
@@ -21,14 +24,21 @@ public:
     Task<> EndTask(CancellationToken token);
 
     bool IsTyping() const { return _typewriter.IsTyping(); }
+    /// A page has been typed and waits for the press that ends it.
+    bool IsWaitingForPress() const { return m_isWaitingForPress; }
 
 protected:
     void Start() override;
 
 private:
+    void SetText(std::string plainText);
+
     TypewriterLabel& _typewriter;
     Label& _textLabel;
+    float m_chromeHeight;
+    float m_minHeight;
     const InputAction* _inputAction = nullptr;
+    bool m_isWaitingForPress = false;
     Lifetime m_life;
 };
 

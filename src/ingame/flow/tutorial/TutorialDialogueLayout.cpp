@@ -9,6 +9,9 @@ namespace {
 using namespace Theme;
 
 constexpr Vec2 k_balloonSize{560, 320};
+/// Room above the text, and below it for the prompt.
+constexpr float k_textTop = 40;
+constexpr float k_promptSpace = 84;
 
 std::vector<AudioClip> BlipClips() {
     auto* output = AudioOutput::Current();
@@ -34,14 +37,15 @@ TutorialDialogueView& BuildTutorialDialogueView(Node& root) {
 
     Image& panel = AddPanel(*parts.rootRect, "Balloon", k_balloonSize, PanelStyle::Window);
     Node& balloon = panel.GetNode();
-    Label& text = AddLabel(balloon, "Text", {}, k_balloonSize - Vec2{80, 110}, TextStyle::Paragraph);
-    text.GetNode().Place({0.5f, 1}, {0, -40}, k_balloonSize - Vec2{80, 110});
+    const Vec2 textSize{k_balloonSize.x - 80, k_balloonSize.y - k_textTop - k_promptSpace};
+    Label& text = AddLabel(balloon, "Text", {}, textSize, TextStyle::Paragraph);
+    text.GetNode().Place({0.5f, 1}, {0, -k_textTop}, textSize);
     auto& typewriter = balloon.Add<TypewriterLabel>(text);
     typewriter.SetSecondsPerCharacter(0.025f);
     Label& next = AddLabel(balloon, "Next", UIText("TutorialNext"), {360, 44}, TextStyle::Small);
     next.SetAlign(TextAlign::Right, TextVerticalAlign::Middle);
     next.GetNode().Place({1, 0}, {-40, 24}, {360, 44});
-    parts.dialog = &balloon.Add<SimpleDialogue>(typewriter, text);
+    parts.dialog = &balloon.Add<SimpleDialogue>(typewriter, text, k_textTop + k_promptSpace, 200);
 
     auto& source = balloon.Add<AudioSource>();
     balloon.Add<DialogSoundWriter>(&source, &typewriter, BlipClips());

@@ -21,7 +21,7 @@ std::unique_ptr<Model::IGameLogic> MakeGameLogic(Model::IAbilityBuilder& ability
 /// Null outside the tutorial.
 std::unique_ptr<Presenter::IUpgradeFacilityViewController> MakeUpgradeFacilityController();
 /// Null outside the tutorial.
-std::unique_ptr<Presenter::IEndLevelViewController> MakeEndStageController();
+std::unique_ptr<Presenter::IEndLevelViewController> MakeEndStageController(const EndStageController::Views& views);
 /// Has the presenter play the first dialogue before the run is set up.
 void Connect(Presenter::InGamePresenter& presenter);
 

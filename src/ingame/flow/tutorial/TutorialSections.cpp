@@ -3,6 +3,7 @@
 #include "core/text/TextTable.h"
 #include "core/text/TextUtility.h"
 #include "ingame/InGameLayout.h"
+#include "ingame/flow/windows/MessageWindow.h"
 
 #include <algorithm>
 #include <regex>
@@ -89,33 +90,42 @@ ScriptableDialogueSectionGroup MakeInGameSections() {
     using namespace Layout;
     const float cell = k_board.width / 5;
     const Rect lessonTile{k_board.x + 2 * cell, k_board.y + 2 * cell, cell, cell};
-    // The draw's three cards and its buttons.
-    const Rect cards{-690, -394, 1380, 580};
+    // The draw's three cards, with the hold marks over their corners, and its buttons.
+    const Rect cards{-690, -394, 1380, 644};
     const Rect drawButtons{-850, -500, 1700, 104};
     // While a draw's dialogue stays up, the player may take a card or use the buttons.
     const Rect draw = Union(cards, drawButtons);
     // The shop's window.
     const Rect shop{-822, -495, 1144, 885};
+    // The dialogues that come with a round's start, clear or reward message leave the message readable: it stands in
+    // the spotlight with what the dialogue explains, and the balloon below it.
+    const Rect message = MessageWindow::k_panelArea;
+    const Vec2 belowMessage{message.Center().x, message.y - 178};
 
     // Balloon positions, each keeping the whole balloon on the canvas: beside the board, or under the top strip.
     const Vec2 belowTop{560, 150};
     const Vec2 rightOfBoard{665, -60};
     const Vec2 centre{0, 0};
-    const Vec2 overCards{0, 330};
+    const Vec2 overCards{0, 420};
+    // The tile panel, with the level-2 check on its top edge, and a place for the balloon over the board beside it.
+    const Rect tilePanel{k_rightCard.x, k_rightCard.y, k_rightCard.width, k_rightCard.height + 90};
+    const Vec2 leftOfTilePanel{140, 40};
 
     ScriptableDialogueSectionGroup group;
     auto add = [&group](std::string key, std::vector<SerializedTutorialSection> sections) {
         group.m_sectionMap.emplace(std::move(key), ScriptableDialogSection{std::move(sections)});
     };
     add("Section1", {{"Welcome", {}, centre}});
-    add("Section2", {{"Target", Around(k_timer), belowTop}, {"Stage", Around(k_stageInfo), belowTop}});
-    add("Section3", {{"DrawTime", Around(k_timer), belowTop}});
+    add("Section2", {{"Target", Around(Union(message, k_timer)), belowMessage},
+                     {"Stage", Around(Union(message, k_stageInfo)), belowMessage}});
+    // Each page that explains something shows it: a section of its own for each.
+    add("Section3", {{"DrawTime", Around(k_timer), belowTop}, {"DrawTime_2", Around(k_timer)}});
     add("Section4", {{"Cards", Around(cards), overCards}, {"Cards_2", Around(draw, 8)}});
     add("Section5", {{"PlaceTile", Around(lessonTile, 8), rightOfBoard}});
-    add("Section5_2", {{"Workers", Around(k_board), rightOfBoard}});
+    add("Section5_2", {{"Workers", Around(k_board), rightOfBoard}, {"Workers_2", Around(k_board)}});
     add("Section6", {{"TileInfo", Around(k_board), rightOfBoard}});
-    add("Section6_2", {{"TileInfoRead", {}, centre}});
-    add("Section7", {{"Money", Around(Union(k_money, k_roundMoney)), belowTop}});
+    add("Section6_2", {{"TileInfoRead", Around(tilePanel), leftOfTilePanel}, {"TileInfoRead_2", Around(tilePanel)}});
+    add("Section7", {{"Money", Around(k_money), belowTop}, {"Money_2", Around(k_roundMoney)}});
     // The last page leaves the cards in the spotlight, for the player to choose.
     add("Section8", {{"Tokens", Around(drawButtons, 8), overCards},
                      {"Tokens_2", Around(drawButtons, 8)},
@@ -123,11 +133,12 @@ ScriptableDialogueSectionGroup MakeInGameSections() {
                      {"LevelUp_2", Around(draw, 8)}});
     add("Section8_2", {{"LevelUpTile", Around(lessonTile, 8), rightOfBoard}});
     add("Section8_3", {{"Levels", Around(k_developmentLevel), rightOfBoard}});
-    add("Section9", {{"Resources", Around(k_resources), Vec2{665, -10}}});
-    add("Section10", {{"Cleared", {}, Vec2{0, 300}}});
-    add("Section11", {{"Rewards", Around(k_tokens), Vec2{665, -80}}});
-    add("Section12", {{"Shop", Around(shop), Vec2{650, 0}}});
-    add("Section13", {{"NextStage", Around(k_timer), belowTop}});
+    add("Section9", {{"Resources", Around(k_resources), Vec2{665, -10}}, {"Resources_2", Around(k_board)}});
+    const Rect clearedMessage = Around(Union(message, Union(k_money, k_roundMoney)));
+    add("Section10", {{"Cleared", clearedMessage, belowMessage}, {"Cleared_2", clearedMessage}});
+    add("Section11", {{"Rewards", Around(Union(message, k_tokens)), belowMessage}});
+    add("Section12", {{"Shop", Around(shop), Vec2{650, 0}}, {"Shop_2", Around(shop)}});
+    add("Section13", {{"NextStage", Around(Union(message, k_timer)), belowMessage}});
     add("Section14", {{"FreeDraw", Around(drawButtons, 8), overCards}});
     add("Section15", {{"Farewell", {}, centre}});
     return group;

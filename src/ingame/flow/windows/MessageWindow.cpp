@@ -1,5 +1,6 @@
 #include "ingame/flow/windows/MessageWindow.h"
 
+#include "ingame/flow/windows/FirstClick.h"
 #include "ui/animation/ClipAnimationExtension.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/input/SelectableExtensions.h"
@@ -25,14 +26,6 @@ void MessageWindow::SlideCharacterIn() {
     Node& character = *m_parts.character;
     character.SetAnchoredPosition({0, k_portraitHiddenY}).SetActive(true);
     m_charaTween = Tweens::AnchoredY(character, 0, 0.5f).SetUnscaled();
-}
-
-Task<int> MessageWindow::FirstClick(std::vector<Button*> buttons) {
-    Stream<int> clicks;
-    for (int i = 0; i < std::ssize(buttons); ++i)
-        clicks =
-            clicks.Merge(Core::OnLeftClickAsObservable(*buttons[i]).Select([i](const PointerEvent&) { return i; }));
-    co_return co_await clicks.First();
 }
 
 Task<> MessageWindow::ShowTask(std::string message, std::string buttonText, bool showChara, bool showMapButton) {

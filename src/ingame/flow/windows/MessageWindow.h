@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/Geometry.h"
 #include "engine/scene/ClipPlayer.h"
 #include "engine/scene/Tween.h"
 #include "engine/widgets/Label.h"
@@ -27,6 +28,8 @@ public:
     };
 
     static constexpr float k_portraitHiddenY = -800;
+    /// Where the message's panel stands on the canvas, a little right of centre, clear of the portrait.
+    static constexpr Rect k_panelArea{-420, -190, 1000, 420};
 
     explicit MessageWindow(Parts parts) : m_parts(std::move(parts)) {}
 
@@ -66,8 +69,6 @@ private:
     void WriteTexts(const std::string& message, const std::string& buttonText);
     Task<> PlayIn();
     void SlideCharacterIn();
-    /// The index of the first of the buttons pressed from now on.
-    Task<int> FirstClick(std::vector<Button*> buttons);
 
     Parts m_parts;
     Tween m_charaTween;

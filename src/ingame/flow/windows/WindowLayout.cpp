@@ -61,8 +61,8 @@ MessageWindow& BuildMessageWindow(Node& root) {
     character.Place({0.5f, 0}, {0, 0}, {420, 460});
     character.SetActive(false);
 
-    Image& panel = AddPanel(messageRoot, "Panel", {1000, 420});
-    panel.GetNode().SetAnchoredPosition({80, 20});
+    Image& panel = AddPanel(messageRoot, "Panel", MessageWindow::k_panelArea.Size());
+    panel.GetNode().SetAnchoredPosition(MessageWindow::k_panelArea.Center());
     Label& message = AddLabel(panel.GetNode(), "Text", "", {880, 230}, TextStyle::Paragraph);
     message.SetFontSize(k_textHeading).SetAlign(TextAlign::Center, TextVerticalAlign::Middle);
     message.GetNode().Place({0.5f, 1}, {0, -40}, {900, 230});

@@ -121,9 +121,12 @@ MapViewUI& AddMapViewUI(Node& parent, std::string name) {
     return overlay.Add<MapViewUI>(overlay);
 }
 
-void BuildFacilitySelectView(Node& root) {
-    const CardScreen screen = AddCardScreen(root, "FacilitySelect", "FacilitySelectTitle");
-    FacilitySelectView::Parts parts;
+namespace {
+
+/// The card screen with its controls in a row: the board peek, the preview, the re-draw button when asked for, replace
+/// and skip. The re-draw button goes into `relottery`.
+FacilityCardScreen::Parts AddCardScreenControls(const CardScreen& screen, RelotteryButtonView** relottery) {
+    FacilityCardScreen::Parts parts;
     parts.facilitySelectViewRoot = screen.root;
     parts.facilitySelectUIGroup = screen.cards;
     parts.buttonUIGroup = screen.buttons;
@@ -132,33 +135,29 @@ void BuildFacilitySelectView(Node& root) {
     parts.showTileViewButton =
         &AddButton<TorvButton>(*screen.buttons, "Map", UIText("PeekMapButton"), ButtonStyle::Info, {240, 96});
     std::tie(parts.enhanceCheckBox, parts.enhanceCheckMark) = AddCheck(*screen.buttons, "EnhancePreview");
-    parts.relotteryButtonView = &AddTokenButton<RelotteryButtonView>(*screen.buttons, "Relottery", "RelotteryButton",
-                                                                     "Sprite/Icon/FacilityRelottery.png");
+    if (relottery)
+        *relottery = &AddTokenButton<RelotteryButtonView>(*screen.buttons, "Relottery", "RelotteryButton",
+                                                          "Sprite/Icon/FacilityRelottery.png");
     parts.replaceButtonView = &AddTokenButton<ReplaceButtonView>(*screen.buttons, "Replace", "ReplaceButton",
                                                                  "Sprite/Icon/FacilityReplace.png");
     parts.skipButton =
         &AddButton<TorvButton>(*screen.buttons, "Skip", UIText("DrawSkipButton"), ButtonStyle::Secondary, {240, 96});
     screen.root->SetActive(false);
+    return parts;
+}
+
+} // namespace
+
+void BuildFacilitySelectView(Node& root) {
+    const CardScreen screen = AddCardScreen(root, "FacilitySelect", "FacilitySelectTitle");
+    FacilitySelectView::Parts parts;
+    static_cast<FacilityCardScreen::Parts&>(parts) = AddCardScreenControls(screen, &parts.relotteryButtonView);
     screen.top->Add<FacilitySelectView>(parts);
 }
 
 void BuildSpecialFacilitySelectView(Node& root) {
     const CardScreen screen = AddCardScreen(root, "SpecialFacilitySelect", "SpecialSelectTitle");
-    SpecialFacilitySelectView::Parts parts;
-    parts.facilitySelectViewRoot = screen.root;
-    parts.facilitySelectUIGroup = screen.cards;
-    parts.buttonUIGroup = screen.buttons;
-    parts.mapViewUI = screen.map;
-    parts.cancelButton = screen.map->GetNode().Find("Close")->Get<TorvButton>();
-    parts.showTileViewButton =
-        &AddButton<TorvButton>(*screen.buttons, "Map", UIText("PeekMapButton"), ButtonStyle::Info, {240, 96});
-    std::tie(parts.enhanceCheckBox, parts.enhanceCheckMark) = AddCheck(*screen.buttons, "EnhancePreview");
-    parts.replaceButtonView = &AddTokenButton<ReplaceButtonView>(*screen.buttons, "Replace", "ReplaceButton",
-                                                                 "Sprite/Icon/FacilityReplace.png");
-    parts.skipButton =
-        &AddButton<TorvButton>(*screen.buttons, "Skip", UIText("DrawSkipButton"), ButtonStyle::Secondary, {240, 96});
-    screen.root->SetActive(false);
-    screen.top->Add<SpecialFacilitySelectView>(parts);
+    screen.top->Add<SpecialFacilitySelectView>(AddCardScreenControls(screen, nullptr));
 }
 
 } // namespace Torv::App::InGame::View

@@ -43,6 +43,7 @@ Task<> UpgradeFacilityController::UpgradeFacilityTask(Data::UpgradeFacilityArgs 
         co_await timer->DestroyUpgradeIconTask();
 #endif
     m_life.Spawn(FacilitySelectTask(args, true, false, false));
+    OnDrawOpened();
     if (auto* info = MouseOverInfo::Instance())
         info->HideInfo();
     const std::optional<TileSelectData> chosen = co_await m_tileSelectSubject.First();
@@ -83,6 +84,8 @@ Task<> UpgradeFacilityController::FacilitySelectTask(Data::UpgradeFacilityArgs a
                                                      bool isReplace) {
     const CancellationToken step = m_disposables.Renew();
     m_tileViewManager.SetCollider(false);
+    if (isShow)
+        OnCardsBuilding();
     const Subject<int>* holds = &m_onHoldFacilitySubject;
     co_await m_facilitySelectView.SetupTask(args, isShow, isRelottery, isReplace,
                                             [holds](int index) { holds->OnNext(index); });
@@ -97,14 +100,18 @@ Task<> UpgradeFacilityController::AnswerTask(Data::UpgradeFacilityArgs args) {
 Task<> UpgradeFacilityController::FacilitySelectAfterTask(Data::UpgradeFacilityArgs args, int facilityIndex) {
     switch (facilityIndex) {
     case FacilitySelectView::k_replace:
+        co_await BeforeAnswerTask();
         m_disposables.Token().Spawn(ReplaceAnswerTask(args));
         co_return;
     case FacilitySelectView::k_relottery:
+        co_await BeforeAnswerTask();
         m_onClickReLotteryFacilityButtonSubject.OnNext(args.IsFreeRelottery);
         co_return;
     case FacilitySelectView::k_skip:
+        co_await BeforeAnswerTask();
         m_tileSelectSubject.OnNext(std::nullopt);
         m_tileViewManager.SetCollider(true);
+        OnDrawAnswered();
         co_return;
     default:
         break;
@@ -118,17 +125,22 @@ Task<> UpgradeFacilityController::FacilitySelectAfterTask(Data::UpgradeFacilityA
     }
     m_tileViewManager.SetCollider(true);
     co_await m_tileSelectView.SetupTask(args, choice);
-    m_disposables.Token().Spawn(TileAnswerTask(args, facilityIndex, choice));
+    const CancellationToken step = m_disposables.Token();
+    co_await BeforeTilePickTask();
+    step.Spawn(TileAnswerTask(args, facilityIndex, choice));
 }
 
 Task<> UpgradeFacilityController::TileAnswerTask(Data::UpgradeFacilityArgs args, int facilityIndex,
                                                  std::shared_ptr<Data::ChoiceFacilityData> choice) {
     const Vec2Int tile = co_await m_tileSelectView.SelectTileAsync(args, choice);
     if (tile == TilePicking::k_cancelIndex) {
+        co_await BeforeAnswerTask();
         m_life.Spawn(FacilitySelectTask(args, false, false, false));
         co_return;
     }
+    co_await BeforePlaceTask();
     m_tileSelectSubject.OnNext(TileSelectData{facilityIndex, tile, choice});
+    OnDrawAnswered();
 }
 
 Task<> UpgradeFacilityController::ReplaceAnswerTask(Data::UpgradeFacilityArgs args) {

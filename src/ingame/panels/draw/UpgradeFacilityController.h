@@ -47,6 +47,20 @@ protected:
                           std::shared_ptr<Data::ChoiceFacilityData> choice);
     Task<> ReplaceAnswerTask(Data::UpgradeFacilityArgs args);
 
+    // Where a run that explains the draw as it goes steps in. Here they do nothing and the tasks are already done.
+    /// After a draw's cards have begun to open.
+    virtual void OnDrawOpened() {}
+    /// Before the cards are built anew: at a draw's opening and at each re-draw.
+    virtual void OnCardsBuilding() {}
+    /// Before the player's skip, re-draw, replace or cancelled tile pick is acted on.
+    virtual Task<> BeforeAnswerTask() { return {}; }
+    /// Before the ready tile picker takes input.
+    virtual Task<> BeforeTilePickTask() { return {}; }
+    /// Before the facility goes on the picked tile.
+    virtual Task<> BeforePlaceTask() { return {}; }
+    /// Once a draw has been answered, by a skip or a placement.
+    virtual void OnDrawAnswered() {}
+
     FacilitySelectView& m_facilitySelectView;
     TileSelectView& m_tileSelectView;
     ReplaceTileSelectView& m_replaceTileSelectView;

@@ -21,26 +21,19 @@ public:
     /// Finds its views in the loaded scene.
     static std::unique_ptr<TutorialUpgradeFacilityController> Create(TutorialDialogueView& tutorialDialogueView);
 
-    Task<> UpgradeFacilityTask(Data::UpgradeFacilityArgs args) override;
-    Task<> ReLotteryFacilityTask(Data::UpgradeFacilityArgs args) override;
-
     int FacilitySelectNum() const { return m_facilitySelectNum; }
     int TileSelectNum() const { return m_tileSelectNum; }
 
 private:
-    Task<> FacilitySelectTask(Data::UpgradeFacilityArgs args, bool isShow, bool isRelottery, bool isReplace);
-    Task<> AnswerTask(Data::UpgradeFacilityArgs args);
-    Task<> FacilitySelectAfterTask(Data::UpgradeFacilityArgs args, int facilityIndex);
-    Task<> TileAnswerTask(Data::UpgradeFacilityArgs args, int facilityIndex,
-                          std::shared_ptr<Data::ChoiceFacilityData> choice);
-    Task<> ReplaceAnswerTask(Data::UpgradeFacilityArgs args);
-
+    void OnDrawOpened() override { ++m_facilitySelectNum; }
     /// Starts the draw's dialogue, which waits a second; the cards come in meanwhile.
-    void SelectFacilityTutorialTask();
-    /// Before the tile picker takes input.
-    Task<> SelectTileTutorialTask();
-    /// Before the chosen facility is put on the board.
-    Task<> AfterPlacedFacilityTutorialTask();
+    void OnCardsBuilding() override;
+    Task<> BeforeAnswerTask() override;
+    /// The tile's dialogue, held while the player picks.
+    Task<> BeforeTilePickTask() override;
+    /// Closes the tile's dialogue and starts the one that follows the placement.
+    Task<> BeforePlaceTask() override;
+    void OnDrawAnswered() override { ++m_tileSelectNum; }
 
     TutorialDialogueView& m_tutorialDialogueView;
     int m_facilitySelectNum = 0;
