@@ -1,5 +1,6 @@
 // The busiest frame of a run: a full board late in a level, at the top speed, with its payouts in flight.
 
+#include "BenchSupport.h"
 #include "core/common/TimeScaleManager.h"
 #include "core/run/PlayData.h"
 #include "ingame/InGameScene.h"
@@ -12,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 
 namespace Torv {
 namespace {
@@ -46,9 +48,11 @@ public:
         Frames(120);
     }
 
+    /// The scene stays for the whole run, so it is looked for once: a search of every node is itself a frame's cost.
     Model::GameLogic* Logic() {
-        auto* scene = GetEngine().Scenes().FindComponent<InGameScene>();
-        return scene ? static_cast<Model::GameLogic*>(scene->GameLogic()) : nullptr;
+        if (!m_scene)
+            m_scene = GetEngine().Scenes().FindComponent<InGameScene>();
+        return m_scene ? static_cast<Model::GameLogic*>(m_scene->GameLogic()) : nullptr;
     }
     bool IsRunning() { return Logic() && Logic()->Context().IsStageStarted && !TimeScaleManager::Instance()->IsStop(); }
 
@@ -94,33 +98,53 @@ private:
     }
 
     Lifetime m_life;
+    InGameScene* m_scene = nullptr;
 };
 
-BusyRun& Run() {
-    static BusyRun run;
+std::optional<BusyRun>& RunSlot() {
+    static std::optional<BusyRun> run;
     return run;
+}
+
+BusyRun& Run() {
+    if (!RunSlot())
+        RunSlot().emplace();
+    return *RunSlot();
 }
 
 /// The draw calls of the last frame that BusyFrame built.
 std::size_t s_quads = 0;
 
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 /// Times one frame per iteration and reports the 99th percentile beside the mean.
 template <class Frame>
 void MeasureFrames(benchmark::State& state, Frame frame) {
-    std::vector<double> milliseconds;
+    std::vector<double> milliseconds, cpuMilliseconds;
     milliseconds.reserve(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
         Run().Frames(1, [&] {
+            const double cpuStart = ThreadCpuMs();
             const auto start = Clock::now();
             frame();
             const std::chrono::duration<double> elapsed = Clock::now() - start;
             state.SetIterationTime(elapsed.count());
             milliseconds.push_back(elapsed.count() * 1000);
+            cpuMilliseconds.push_back(ThreadCpuMs() - cpuStart);
         });
     }
     std::ranges::sort(milliseconds);
+    std::ranges::sort(cpuMilliseconds);
+    // The frame's own work, without the time that other processes took the core: on a busy machine the two differ.
+    state.counters["p99_cpu_ms"] =
+        cpuMilliseconds[std::min(cpuMilliseconds.size() - 1, cpuMilliseconds.size() * 99 / 100)];
     const auto p99 = milliseconds[std::min(milliseconds.size() - 1, milliseconds.size() * 99 / 100)];
     state.counters["p99_ms"] = p99;
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
     state.counters["max_ms"] = milliseconds.back();
     state.counters["stage"] = Data::PlayData::Instance()->StageLevel + 1;
 }
@@ -136,8 +160,11 @@ void BusyFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(list.Quads().data());
     });
     state.counters["quads"] = static_cast<double>(s_quads);
-    if (state.counters["p99_ms"] > k_frameBudgetMs)
-        state.SkipWithError("the 99th percentile is over the frame budget of 2 ms");
+    if (const double p99 = state.counters["p99_ms"]; p99 > k_frameBudgetMs)
+        state.SkipWithError(fmt::format("the 99th percentile, {:.2f} ms (median {:.2f} ms, 99th percentile of the "
+                                        "thread's own time {:.2f} ms), is over the frame budget of 2 ms",
+                                        p99, state.counters["median_ms"].value, state.counters["p99_cpu_ms"].value)
+                                .c_str());
 }
 
 /// The whole frame, rasterised by the software renderer at 1280 x 720.
@@ -153,6 +180,11 @@ BENCHMARK(BusyFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillise
 BENCHMARK(BusyFrameRendered)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+void EndBusyRun() {
+    RunSlot().reset();
+}
+
 } // namespace Torv
 
 int main(int argc, char** argv) {

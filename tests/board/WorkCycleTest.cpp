@@ -62,7 +62,7 @@ TEST_F(WorkCycleTest, StageEndAndRemovalDropEverythingPending) {
     }
 }
 
-TEST_F(WorkCycleTest, WorkBegunDuringARemovalEndsWithIt) {
+TEST_F(WorkCycleTest, WorkBegunDuringARemovalOrAnOverwriteEndsWithIt) {
     LandTile& tile = Tile(2, 2);
     Place("Farm");
     tile.OnDestroyFacilitySubject().Subscribe([&] { tile.AddAutoWorker(Worker()); }).AddTo(subscriptions);
@@ -70,6 +70,13 @@ TEST_F(WorkCycleTest, WorkBegunDuringARemovalEndsWithIt) {
     Run(4);
     EXPECT_FALSE(tile.IsWorking());
     EXPECT_EQ(playData.Money, 0);
+
+    Place("Farm");
+    context.OnFacilityOverwriteSubject.Subscribe([&] { tile.AddAutoWorker(Worker()); }).AddTo(subscriptions);
+    Place("Shop");
+    Run(4);
+    EXPECT_FALSE(tile.IsWorking());
+    EXPECT_EQ(playData.Money, 0) << "the worker joined the facility that was leaving";
 }
 
 TEST_F(WorkCycleTest, ConstantRewardsAndTheCycleNeverEndEachOther) {

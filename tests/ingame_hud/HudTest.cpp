@@ -24,6 +24,8 @@ StageStartArgs SixtySeconds() {
 
 TEST_F(HudTest, DrawIconsPopOntoTheBarAtTheirMomentsAndTheRunnerFollowsTheClock) {
     TimerView& timer = hud->timer;
+    Node& target = *timer.GetParts().targetValue->GetNode().Parent();
+    EXPECT_FALSE(target.IsActive()) << "no target before the first stage names one";
     auto started = Start(timer.StageStartTask(SixtySeconds()));
     Wait(0.1f);
     EXPECT_EQ(timer.IconObjects().size(), 1u) << "the icons pop one after another";
@@ -37,6 +39,7 @@ TEST_F(HudTest, DrawIconsPopOntoTheBarAtTheirMomentsAndTheRunnerFollowsTheClock)
     EXPECT_NEAR(icons[2]->AnchoredPosition().x, 566.67f, 0.01f);
     EXPECT_EQ(icons[1]->Name(), "DrawIcon1");
     EXPECT_EQ(timer.GetParts().targetValue->Value(), 500);
+    EXPECT_TRUE(target.IsActive());
     EXPECT_TRUE(timer.GetParts().character->IsActive());
     EXPECT_EQ(timer.GetParts().character->Scale(), (Vec2{1, 1}));
 
@@ -150,8 +153,10 @@ TEST_F(HudTest, TheStageCounterCountsOverTheLevelsStagesOrInfinityAndNamesEndles
         Wait(0.1f);
         ASSERT_TRUE(*done);
         EXPECT_EQ(info.GetParts().roundText->Text(), test.afterSetup);
+        EXPECT_EQ(info.GetParts().roundText->GetNode().IsActive(), test.isContinue) << "no round 0 on show";
         info.UpdateRoundText();
         EXPECT_EQ(info.GetParts().roundText->Text(), test.afterStart);
+        EXPECT_TRUE(info.GetParts().roundText->GetNode().IsActive());
         EXPECT_EQ(info.GetParts().levelText->GetNode().IsActive(), test.showsName);
     }
     EXPECT_EQ(hud->stageInfo.GetParts().roundText->Text(), "Round 1/∞");

@@ -34,7 +34,7 @@ int Run(const std::filesystem::path& assets) {
         {"grounds", GroundSetting::Instance()->GroundDataList.size()},
         {"levels", LevelSetting::Instance()->LevelDataList.size()},
         {"towns", TownSetting::Instance()->TownDataList.size()},
-        {"ability_kinds_met", kindsMet},
+        {"ability_kinds_used", kindsMet},
     };
     fmt::print("{}\n", summary.dump());
     return findings.Count() == 0 ? 0 : 1;

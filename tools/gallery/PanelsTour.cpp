@@ -112,7 +112,11 @@ std::shared_ptr<ShopData> Offers() {
 /// A facility placed on the board, and the same as the views' record of the tile.
 void Place(Gallery& gallery, Grid<TileData>& board, Vec2Int tile, const std::string& id, int level) {
     Await(gallery, Find<TileViewManager>().GetTile(tile)->SetFacilityTask(id, level, false));
-    board.At(tile).Facility = FacilityData{.ID = id, .Status = {.Level = level, .WorkTime = 3, .WorkReward = 20}};
+    // The level's own work, with a little more reward, as a neighbour's ability would give.
+    const auto* row = Settings::FacilityLevelSetting::Instance()->FindFacilityLevelData(id, level);
+    const int reward = row && row->WorkReward > 0 ? row->WorkReward + 5 : 0;
+    board.At(tile).Facility =
+        FacilityData{.ID = id, .Status = {.Level = level, .WorkTime = row ? row->WorkTime : 0, .WorkReward = reward}};
 }
 
 void DrawScreens(Gallery& gallery, Lifetime& life, const Grid<TileData>& board) {

@@ -12,7 +12,8 @@ class DoubleAbility : public TileAbility {
             SetCount(isWon ? SaturatingAdd(Count(), 1) : 0);
             if (isWon)
                 Report(UseFacilityAbilityType::Enhance);
-            ShowCount();
+            if (!IsRemoved())
+                ShowCount();
         });
         ShowKeptCount();
     }

@@ -35,7 +35,8 @@ void GetResourceWorkEndAbility::StartCounting() {
 }
 
 void GetResourceWorkEndAbility::GrantByCount() {
-    if (!CountDown())
+    // The countdown's display may reach a listener that removes the facility.
+    if (!CountDown() || IsRemoved())
         return;
     SetCount(WorksPerGrant());
     if (WorkLimit() == 0)

@@ -46,8 +46,9 @@ public:
         std::vector<utf32_t> codes;
         for (const RichCharacter& character : text.characters) {
             const bool sprite = character.sprite >= 0;
-            // An icon breaks like a letter, so that it stays with the amount written against it.
-            codes.push_back(sprite ? U'a' : character.code);
+            // An icon breaks like a letter, so that it stays with the amount written against it. The line-break
+            // library takes U+FFFF for the end of the text, so that one breaks as the replacement character does.
+            codes.push_back(sprite ? U'a' : character.code == 0xFFFF ? 0xFFFD : character.code);
             m_advances.push_back(sprite                   ? TextLayout::k_spriteSize
                                  : character.code == '\n' ? 0
                                                           : font.Advance(character.code));

@@ -138,11 +138,17 @@ Task<> ItemViewManager::UpdateTileObserverTask() {
     while (true) {
         co_await WaitUntil([this] { return !m_updateItemList.empty(); });
         const ItemUpdateData data = m_updateItemList.front();
-        if (data.IsAdd)
-            co_await AddItemTask_Impl(data.ID, data.Index);
-        else
-            co_await RemoveItemTask_Impl(data.ID, data.Index);
-        m_updateItemList.pop_front();
+        try {
+            if (data.IsAdd)
+                co_await AddItemTask_Impl(data.ID, data.Index);
+            else
+                co_await RemoveItemTask_Impl(data.ID, data.Index);
+        } catch (...) {
+            // One change that cannot be shown must not stop the bar showing the others.
+            Log::Warning("ItemViewManager: the item {} could not be shown", data.ID);
+        }
+        if (!m_updateItemList.empty())
+            m_updateItemList.pop_front();
     }
 }
 

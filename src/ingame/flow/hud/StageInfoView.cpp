@@ -104,7 +104,8 @@ void StageInfoView::ShowRound() {
     m_parts.roundText->SetText(!endlessFormat.empty()
                                    ? FormatRound(endlessFormat, m_currentRound, m_roundCountText)
                                    : FormatRound(m_roundFormtText, m_currentRound, m_roundCountText));
-    m_parts.roundText->GetNode().SetActive(true);
+    // A new run has played no round yet: the counter shows from its first stage on, not as round 0.
+    m_parts.roundText->GetNode().SetActive(m_currentRound > 0);
 }
 
 } // namespace Torv::App::InGame::View

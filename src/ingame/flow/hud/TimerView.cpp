@@ -13,6 +13,13 @@ namespace Torv::App::InGame::View {
 void TimerView::Awake() {
     m_moneyView = SceneManager::Instance().Root().GetInChildren<MoneyView>();
     m_backGroundView = SceneManager::Instance().Root().GetInChildren<BackGroundView>();
+    // No target until the first stage names one.
+    TargetRow().SetActive(false);
+}
+
+Node& TimerView::TargetRow() const {
+    Node& value = m_parts.targetValue->GetNode();
+    return value.Parent() ? *value.Parent() : value;
 }
 
 std::vector<Node*> TimerView::IconObjects() const {
@@ -36,6 +43,7 @@ void TimerView::ShowStage(const BigInteger& targetAmount) {
     m_parts.timerSlider->SetValue(0);
     m_parts.collectObject->SetActive(false);
     m_parts.targetValue->SetValue(targetAmount);
+    TargetRow().SetActive(true);
 }
 
 Task<> TimerView::StageStartTask(StageStartArgs args) {
@@ -56,6 +64,7 @@ Task<> TimerView::StageStartTask(StageStartArgs args) {
     audio.PlaySE(SEKey::StageStartPopup);
     m_parts.collectObject->SetActive(false);
     m_parts.targetValue->SetValue(args.TargetAmount);
+    TargetRow().SetActive(true);
     Node& target = m_parts.targetValue->GetNode();
     co_await Tweens::Jump(target, target.AnchoredPosition(), m_parts.iconJumpPower, 1, m_parts.iconDuration)
         .SetUnscaled();

@@ -57,6 +57,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The target's caption, amount and mark.
+    Node& TargetRow() const;
     /// Lights and clears the mark as the displayed money crosses the target, until the stage ends.
     void WatchMoney(Stream<BigInteger> displayValue, BigInteger targetAmount);
 

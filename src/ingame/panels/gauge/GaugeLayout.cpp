@@ -52,12 +52,18 @@ DevelopmentLevelView& AddDevelopmentLevelView(Node& parent) {
     parts.oneGageMoveSize = k_trackLength / k_trackLevels;
     parts.trackLength = k_trackLength;
 
-    Node& window = AddPanel(frame, "Description", {520, 220}, PanelStyle::Window).GetNode();
-    window.Place({0, 0}, {0, -232}, {520, 220});
+    // Just below the gauge, as tall as its text.
+    Node& window = AddPanel(frame, "Description", {520, 120}, PanelStyle::Window).GetNode();
+    window.Place({0, 0}, {0, -12}, {520, 120}).SetPivot({0, 1});
+    auto& column = window.Add<ColumnLayout>();
+    column.padding = Padding(30, 24);
+    column.stretch = true;
+    column.fit = Fit::Height;
     Label& description =
-        AddLabel(window, "Text", UIText("DevelopmentLevelDescription"), {460, 170}, TextStyle::Paragraph);
+        AddLabel(window, "Text", UIText("DevelopmentLevelDescription"), {460, 56}, TextStyle::Paragraph);
     description.backdrop = k_cream;
     description.format.size = k_textSmall;
+    description.fit = Fit::Height;
     window.SetActive(false);
     parts.descriptionWindowRoot = &window;
     return frame.Add<DevelopmentLevelView>(std::move(parts));
