@@ -121,15 +121,48 @@ const Tour k_tour("title", [](Gallery& gallery) {
     gallery.Tap("Library/Window/Close");
     gallery.Wait(0.5f);
 
-    life.Spawn(Get<RankingView>().ShowRankingWindow());
+    // No flow fills the title's own ranking window; the shot shows it with rows as a ranking would fill it.
+    auto& ranking = Get<RankingView>();
+    struct Entry {
+        int rank;
+        int score;
+        const char* name;
+        std::vector<int> details;
+    };
+    const std::vector<Entry> entries{
+        {1, 98765, "Mika", {9, 4}}, {2, 45120, "Olli", {9, 2}}, {3, 12034, "Sanna", {9, 0}}, {4, 87650, "Jun", {8, 3}},
+        {5, 43200, "Lin", {8, 1}},  {6, 99100, "Aaro", {7, 4}}, {7, 51000, "Emma", {7, 2}}};
+    for (const Entry& entry : entries) {
+        RankingUI& row = AddRankingRow(*ranking.m_listContent, "Row" + std::to_string(entry.rank), 1140);
+        life.Spawn(row.SetupTask(entry.rank, entry.score, entry.name, entry.details));
+    }
+    life.Spawn(ranking.m_myRank->SetupTask(12, 30500, "You", {7, 0}));
+    life.Spawn(ranking.ShowRankingWindow());
     gallery.Wait(0.6f);
     gallery.Shoot("ranking-window");
     gallery.Tap("Ranking/Close");
     gallery.Wait(0.5f);
 
-    MobileLeaderboardManager::Instance()->ShowLeaderboard("");
+    auto& leaderboards = *MobileLeaderboardManager::Instance();
+    leaderboards.ShowLeaderboard("");
     gallery.Wait(0.6f);
     gallery.Shoot("leaderboard");
+    gallery.Tap("Leaderboard/Close");
+    gallery.Wait(0.5f);
+    // After a few runs: best scores in most towns, and some achievements.
+    const std::vector<std::pair<std::string, std::int64_t>> scores{
+        {Leaderboards::Normal("OfficeTown"), 1234567},    {Leaderboards::Normal("ResourceTown"), 98000},
+        {Leaderboards::Normal("MerchantTown"), 45210},    {Leaderboards::Normal("RobotTown"), 7300},
+        {Leaderboards::Challenge("OfficeTown"), 3456789}, {Leaderboards::Challenge("LuckyTown"), 120450}};
+    for (const auto& [board, score] : scores)
+        leaderboards.UpdateScore(score, board);
+    for (const char* achievement : {Achievements::Tutorial, "clear_Level2", "clear_Level3", "town_OfficeTown",
+                                    "town_ResourceTown", Achievements::Challenge10, Achievements::WinStreak3})
+        leaderboards.SetAchievementIntValue(achievement, 1, 1);
+    gallery.Wait(0.2f);
+    leaderboards.ShowLeaderboard("");
+    gallery.Wait(0.6f);
+    gallery.Shoot("leaderboard-scores");
     gallery.Tap("Leaderboard/Close");
     gallery.Wait(0.5f);
 

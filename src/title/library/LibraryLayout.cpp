@@ -15,6 +15,7 @@ constexpr Vec2 k_itemCardSize{500, 560};
 constexpr Vec2 k_listSize{1620, 720};
 constexpr const char* k_facilityAddress = LibraryWindowUI::k_facilityElementAddress;
 constexpr const char* k_itemAddress = LibraryWindowUI::k_itemElementAddress;
+constexpr const char* k_plainAddress = LibraryWindowUI::k_plainElementAddress;
 
 template <class Card>
 Card& BuildCard(Node& root, Vec2 size) {
@@ -37,7 +38,11 @@ void LibraryWindowUI::RegisterCardTemplates() {
     });
     assets.AddTemplate(k_itemAddress, [](Node& root) {
         auto& card = BuildCard<ItemLibraryElementUI>(root, k_itemCardSize);
-        card.m_itemStatus = LibraryCards::AddItemCard(root, k_itemCardSize);
+        card.m_itemStatus = LibraryCards::AddItemCard(root, k_itemCardSize, true);
+    });
+    assets.AddTemplate(k_plainAddress, [](Node& root) {
+        auto& card = BuildCard<ItemLibraryElementUI>(root, k_itemCardSize);
+        card.m_itemStatus = LibraryCards::AddItemCard(root, k_itemCardSize, false);
     });
 }
 
@@ -79,8 +84,8 @@ void LibraryWindowUI::OnAttach() {
 
     m_facilityElementPrefab = {k_facilityAddress, k_facilityCardSize};
     m_itemElementPrefab = {k_itemAddress, k_itemCardSize};
-    m_capsuleElementPrefab = {k_itemAddress, k_itemCardSize};
-    m_tileElementPrefab = {k_itemAddress, k_itemCardSize};
+    m_capsuleElementPrefab = {k_plainAddress, k_itemCardSize};
+    m_tileElementPrefab = {k_plainAddress, k_itemCardSize};
     m_facilityLibraryRoot = AddPage(window, "FacilityPage", m_facilityListContent);
     m_itemLibraryRoot = AddPage(window, "ItemPage", m_itemListContent);
     m_capsuleLibraryRoot = AddPage(window, "CapsulePage", m_capsuleListContent);

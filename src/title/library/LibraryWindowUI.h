@@ -63,6 +63,8 @@ public:
     static void RegisterCardTemplates();
     static constexpr const char* k_facilityElementAddress = "Prefabs/Title/FacilityLibraryElement.prefab";
     static constexpr const char* k_itemElementAddress = "Prefabs/Title/ItemLibraryElement.prefab";
+    /// Capsules and grounds have no rarity: their cards have no rarity lamps.
+    static constexpr const char* k_plainElementAddress = "Prefabs/Title/PlainLibraryElement.prefab";
 
     /// Normal items, by rarity; rows of equal rarity keep their order.
     static std::vector<const App::Settings::ItemData*> LibraryItems();

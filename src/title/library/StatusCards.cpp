@@ -13,8 +13,8 @@ FacilityStatusUI* AddFacilityCard(Node& parent, Vec2 size) {
     return &App::InGame::View::AddFacilityStatusCard(parent, "Status", size);
 }
 
-ItemStatusUI* AddItemCard(Node& parent, Vec2 size) {
-    return &App::InGame::View::AddItemStatusCard(parent, "Status", size);
+ItemStatusUI* AddItemCard(Node& parent, Vec2 size, bool hasRarity) {
+    return &App::InGame::View::AddItemStatusCard(parent, "Status", size, hasRarity);
 }
 
 Task<> ShowFacility(FacilityStatusUI* card, const FacilitySetting::FacilityData* row,

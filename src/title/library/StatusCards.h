@@ -7,7 +7,7 @@ namespace Torv::LibraryCards {
 
 /// The status card of a facility card, filling `parent`.
 App::InGame::View::FacilityStatusUI* AddFacilityCard(Node& parent, Vec2 size);
-App::InGame::View::ItemStatusUI* AddItemCard(Node& parent, Vec2 size);
+App::InGame::View::ItemStatusUI* AddItemCard(Node& parent, Vec2 size, bool hasRarity);
 
 /// Without a status the card shows level 1, with its texts and without its bonuses.
 Task<> ShowFacility(App::InGame::View::FacilityStatusUI* card, const App::Settings::FacilitySetting::FacilityData* row,

@@ -59,12 +59,16 @@ void LeaderboardView::OnAttach() {
 
     Node& scores = AddPanel(window, "Scores", {860, 800}, PanelStyle::Inset).GetNode();
     scores.Place({0, 0.5f}, {48, -30}, {860, 800});
-    AddLabel(scores, "Normal", UIText("LeaderboardNormal"), {250, 60}, TextStyle::Heading)
+    // The two score columns, right of the town's name; the headings stand over them.
+    constexpr float k_scoreWidth = 180;
+    constexpr float k_normalRight = -236;
+    constexpr float k_challengeRight = -36;
+    AddLabel(scores, "Normal", UIText("LeaderboardNormal"), {k_scoreWidth, 60}, TextStyle::Heading)
         .GetNode()
-        .Place({1, 1}, {-290, -24}, {250, 60});
-    AddLabel(scores, "Challenge", UIText("LeaderboardChallenge"), {250, 60}, TextStyle::Heading)
+        .Place({1, 1}, {k_normalRight - 24, -24}, {k_scoreWidth, 60});
+    AddLabel(scores, "Challenge", UIText("LeaderboardChallenge"), {k_scoreWidth + 40, 60}, TextStyle::Heading)
         .GetNode()
-        .Place({1, 1}, {-24, -24}, {250, 60});
+        .Place({1, 1}, {k_challengeRight - 4, -24}, {k_scoreWidth + 40, 60});
     const auto& towns = Settings::TownSetting::Instance()->TownDataList;
     for (std::size_t i = 0; i < towns.size(); ++i) {
         Node& row = AddPanel(scores, towns[i].ID, {812, 120}, PanelStyle::Card).GetNode();
@@ -72,14 +76,15 @@ void LeaderboardView::OnAttach() {
         AddIcon(row, "Icon", Settings::TownSetting::GetSpriteAddress(towns[i]), 96)
             .GetNode()
             .Place({0, 0.5f}, {16, 0}, {96, 96});
-        AddLabel(row, "Name", UIText(towns[i].ID), {230, 60})
+        const float nameWidth = 812 + k_normalRight - k_scoreWidth - 124 - 8;
+        AddLabel(row, "Name", UIText(towns[i].ID), {nameWidth, 60})
             .SetAlign(TextAlign::Left)
             .GetNode()
-            .Place({0, 0.5f}, {124, 0}, {230, 60});
-        Label& normal = AddLabel(row, "NormalBest", "-", {230, 64}, TextStyle::Heading);
-        normal.GetNode().Place({1, 0.5f}, {-290, 0}, {230, 64});
-        Label& challenge = AddLabel(row, "ChallengeBest", "-", {230, 64}, TextStyle::Heading);
-        challenge.GetNode().Place({1, 0.5f}, {-24, 0}, {230, 64});
+            .Place({0, 0.5f}, {124, 0}, {nameWidth, 60});
+        Label& normal = AddLabel(row, "NormalBest", "-", {k_scoreWidth, 64}, TextStyle::Heading);
+        normal.GetNode().Place({1, 0.5f}, {k_normalRight, 0}, {k_scoreWidth, 64});
+        Label& challenge = AddLabel(row, "ChallengeBest", "-", {k_scoreWidth, 64}, TextStyle::Heading);
+        challenge.GetNode().Place({1, 0.5f}, {k_challengeRight, 0}, {k_scoreWidth, 64});
         m_townScores.emplace_back(&normal, &challenge);
     }
 
