@@ -153,8 +153,22 @@ std::vector<SceneManager::Placed> SceneManager::InDrawOrder() const {
     };
     for (Node* root : Roots())
         visit(visit, *root, Placed{});
-    std::ranges::sort(all, {}, [](const Placed& placed) { return std::pair(placed.order, placed.treeIndex); });
-    return all;
+    // They come in tree order, and there are only a few sort orders: gathering them order by order keeps the tree
+    // order among equals and moves each record once, where sorting would move them many times.
+    if (std::ranges::is_sorted(all, {}, &Placed::order))
+        return all;
+    std::vector<int> orders;
+    for (const Placed& placed : all)
+        if (std::ranges::find(orders, placed.order) == orders.end())
+            orders.push_back(placed.order);
+    std::ranges::sort(orders);
+    std::vector<Placed> sorted;
+    sorted.reserve(all.size());
+    for (const int order : orders)
+        for (Placed& placed : all)
+            if (placed.order == order)
+                sorted.push_back(std::move(placed));
+    return sorted;
 }
 
 // Nodes are freed only at the very end of a frame, so these pointers outlast any hook that is run on them.
@@ -215,6 +229,7 @@ void SceneManager::LoadPendingScenes() {
             m_scenes.push_back(MakeRoot(name));
         try {
             m_builders.at(name)(*m_scenes.back());
+            Log::Info("Built the scene \"{}\"", name);
         } catch (...) {
             Log::Exception(std::current_exception());
         }

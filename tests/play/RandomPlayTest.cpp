@@ -1,0 +1,63 @@
+#include "RandomPlayer.h"
+
+#include <cstdlib>
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+
+// A long run: TORV_PLAY_FRAMES=1000000 TORV_PLAY_SEED=7 play_tests plays that seed alone for that many frames,
+// telling how far it has come now and then; TORV_PLAY_TRACE=1 prints every move as well.
+
+namespace Torv::Testing {
+namespace {
+
+struct Game {
+    std::uint32_t seed;
+    std::int64_t frames;
+    /// A short run stops earlier on a slow machine, or where frames are slow, as on the library's every card.
+    double seconds;
+};
+
+void PrintTo(const Game& game, std::ostream* out) {
+    *out << "seed " << game.seed << " for " << game.frames << " frames";
+}
+
+std::optional<std::int64_t> FromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::optional(std::stoll(value)) : std::nullopt;
+}
+
+std::vector<Game> Games() {
+    constexpr std::int64_t k_frames = 9000;
+    constexpr double k_seconds = 80;
+    const auto frames = FromEnvironment("TORV_PLAY_FRAMES");
+    const double seconds = frames ? std::numeric_limits<double>::infinity() : k_seconds;
+    if (const auto seed = FromEnvironment("TORV_PLAY_SEED"))
+        return {{static_cast<std::uint32_t>(*seed), frames.value_or(k_frames), seconds}};
+    return {{1, frames.value_or(k_frames), seconds},
+            {2, frames.value_or(k_frames), seconds},
+            {3, frames.value_or(k_frames), seconds}};
+}
+
+class RandomPlay : public ::testing::TestWithParam<Game> {};
+
+TEST_P(RandomPlay, NeverCrashesLogsAnErrorOrStops) {
+    const auto [seed, frames, seconds] = GetParam();
+    GameSession game(seed);
+    RandomPlayer player(game, seed);
+    const auto started = std::chrono::steady_clock::now();
+    const RandomPlayer::Report report = player.Play(frames, seconds);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+
+    EXPECT_EQ(report.fault, "") << "seed " << seed;
+    fmt::print("seed {}: {} frames in {:.0f} s ({:.0f} a second), {} launches, {} scene loads, {} stages passed, "
+               "deepest stage {}, {} nodes at most\nscenes: {}\nplaces: {}\n",
+               seed, report.frames, took.count(), static_cast<double>(report.frames) / took.count(), report.launches,
+               report.sceneLoads, report.stagesPassed, report.deepestStage, report.mostNodes,
+               fmt::join(report.scenes, ", "), fmt::join(report.places, ", "));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::ValuesIn(Games()),
+                         [](const auto& info) { return fmt::format("Seed{}", info.param.seed); });
+
+} // namespace
+} // namespace Torv::Testing

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "support/GameSession.h"
+
+#include <deque>
+#include <limits>
+#include <random>
+#include <set>
+
+namespace Torv::Testing {
+
+/// A player who taps, drags, holds and double-taps anywhere, at any moment, mostly on whatever control is there to
+/// be tapped. It quits and launches again now and then, and whenever the game quits by itself.
+class RandomPlayer {
+public:
+    /// What the game and its model show, for telling whether anything has moved on.
+    struct Fingerprint {
+        std::string scene;
+        std::vector<std::string> controls;
+        int stageLevel = -1;
+        int stageTime = -1;
+        std::string money;
+
+        bool operator==(const Fingerprint&) const = default;
+    };
+
+    struct Report {
+        std::int64_t frames = 0;
+        int launches = 1;
+        int sceneLoads = 0;
+        int stagesPassed = 0;
+        int deepestStage = 0;
+        int mostNodes = 0;
+        std::set<std::string> scenes;
+        /// The top-level parts of a scene whose controls were tapped, as "Scene/Part".
+        std::set<std::string> places;
+        /// Empty while the game can go on; else what went wrong, and the last moves.
+        std::string fault;
+    };
+
+    /// A game with nothing for so long, or without deeper progress for so long, cannot go on.
+    static constexpr std::int64_t k_stillFrames = 60 * 60 * 3;
+    static constexpr std::int64_t k_shallowFrames = 60 * 60 * 30;
+    static constexpr std::int64_t k_lookFrames = 60;
+
+    RandomPlayer(GameSession& game, std::uint32_t seed);
+
+    /// Plays for at least that many frames, or for that long, or until the first fault. A seed plays the same game
+    /// every time, so a fault found in a given time is found again in as many frames.
+    Report Play(std::int64_t frames, double seconds = std::numeric_limits<double>::infinity());
+
+private:
+    struct Target {
+        Node* node;
+        Vec2 centre;
+    };
+
+    std::vector<Target> Controls();
+    int NodeCount();
+    Fingerprint Look();
+    void Act();
+    void Tap(Vec2 position, PointerButton button = PointerButton::Left);
+    void Drag(Vec2 from, Vec2 to, int frames);
+    void Wait(int frames);
+    void Relaunch(const char* why);
+    Vec2 Anywhere();
+    int Between(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
+    bool Chance(double probability) { return std::bernoulli_distribution(probability)(m_random); }
+    void Note(std::string move);
+    void Fail(const std::string& what);
+    void Notice();
+
+    GameSession& m_game;
+    std::mt19937 m_random;
+    Report m_report;
+    std::deque<std::string> m_moves;
+    std::string m_scene;
+    int m_lastStage = 0;
+    Fingerprint m_seen;
+    std::int64_t m_lastChange = 0;
+    std::int64_t m_lastDeep = 0;
+    std::int64_t m_lastLook = 0;
+    std::vector<std::string> m_errors;
+};
+
+} // namespace Torv::Testing
