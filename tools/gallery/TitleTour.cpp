@@ -65,6 +65,11 @@ const Tour k_tour("title", [](Gallery& gallery) {
     life.Spawn(Get<GameSelectView>().ShowTask());
     gallery.Wait(0.6f);
     gallery.Shoot("mode-normal");
+    gallery.Tap("GameSelect/Normal/Town/Next");
+    gallery.Wait(0.3f);
+    gallery.Shoot("mode-normal-locked");
+    gallery.Tap("GameSelect/Normal/Town/Prev");
+    gallery.Wait(0.3f);
     gallery.Tap("ModeSpecial");
     gallery.Wait(0.2f);
     gallery.Shoot("mode-special-locked");
