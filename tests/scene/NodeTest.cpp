@@ -92,6 +92,60 @@ TEST_F(NodeTest, DrawsByOrderWithInheritedOpacityAndClipping) {
     EXPECT_FALSE(drawn.Quads()[4].clip);
 }
 
+TEST_F(NodeTest, TheDrawOrderFollowsEveryChangeToTheTree) {
+    const auto add = [](Node& parent, float mark) -> Node& {
+        return parent.AddChild().SetSize({50, 50}).Add<Fill>(mark).GetNode();
+    };
+    Node& a = add(scenes.Root(), 1);
+    Node& b = add(scenes.Root(), 2);
+    Node& c = add(scenes.Root(), 3);
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        std::vector<float> marks;
+    } cases[] = {
+        {"nothing", [] {}, {1, 2, 3}},
+        {"a sibling index", [&] { a.SetAsLastSibling(); }, {2, 3, 1}},
+        {"a sort order", [&] { b.SetSortOrder(5); }, {3, 1, 2}},
+        {"activity", [&] { c.SetActive(false); }, {1, 2}},
+        {"a parent", [&] { c.SetActive(true).SetParent(b); }, {1, 2, 3}},
+        {"a sort order taken away", [&] { b.SetSortOrder(std::nullopt); }, {2, 3, 1}},
+        {"a new node", [&] { add(a, 4); }, {2, 3, 1, 4}},
+        {"a new component", [&] { b.Add<Fill>(6); }, {2, 6, 3, 1, 4}},
+        {"a node taken away", [&] { c.Destroy(); }, {2, 6, 1, 4}},
+    };
+    for (const auto& each : cases) {
+        each.apply();
+        Step();
+        DrawList drawn;
+        scenes.Draw(drawn);
+        std::vector<float> marks;
+        for (const auto& quad : drawn.Quads())
+            marks.push_back(quad.color.r);
+        EXPECT_EQ(marks, each.marks) << "after changing " << each.change;
+    }
+}
+
+TEST_F(NodeTest, WhatAnUpdateShowsOrAddsStartsInTheSameFrame) {
+    std::string shown, hidden, added;
+    Node& window = scenes.Root().AddChild().SetActive(false);
+    window.Add<Probe>(hidden);
+    bool once = true;
+    scenes.Root().AddChild().Add<Probe>(shown, [&] {
+        if (std::exchange(once, false)) {
+            window.SetActive(true);
+            scenes.Root().AddChild().Add<Probe>(added);
+        }
+    });
+    Step(2);
+    EXPECT_EQ(shown, "awake enable start update late update late ");
+    EXPECT_EQ(hidden, "awake enable start late update late ");
+    EXPECT_EQ(added, "awake enable start late update late ");
+    // The traces end with the test, before the scene does.
+    scenes.Root().DestroyChildren();
+    Step();
+}
+
 TEST_F(NodeTest, AHiddenComponentWakesButStartsOnlyWhenShown) {
     Node& window = scenes.Root().AddChild().SetActive(false);
     window.AddChild().Add<Probe>(trace);

@@ -13,6 +13,7 @@ Node::Node(std::string name) : m_name(std::move(name)) {}
 Node& Node::AddChild(std::string name) {
     Node& child = *m_children.emplace_back(std::make_unique<Node>(std::move(name)));
     child.m_parent = this;
+    TreeChanged();
     if (IsDestroyed())
         child.MarkDestroyed();
     return child;
@@ -51,6 +52,7 @@ void Node::SetParent(Node& parent, bool keepWorldPlacement) {
     const Vec2 size = Size();
     parent.m_children.push_back(Detach());
     m_parent = &parent;
+    TreeChanged();
 
     if (const auto toParent = parent.WorldTransform().Inverse(); toParent && keepWorldPlacement) {
         const Transform local = *toParent * world;
@@ -78,6 +80,7 @@ void Node::SetSiblingIndex(int index) {
         parent->m_children.insert(parent->m_children.begin() + std::clamp(index, 0, parent->ChildCount()),
                                   std::move(self));
         m_parent = parent;
+        TreeChanged();
     }
 }
 
@@ -105,8 +108,10 @@ void Node::Wake() {
 }
 
 Node& Node::SetActive(bool active) {
-    if (std::exchange(m_isActive, active) != active)
+    if (std::exchange(m_isActive, active) != active) {
+        TreeChanged();
         NotifyActivity();
+    }
     return *this;
 }
 
@@ -164,6 +169,7 @@ void Node::Send(PointerEventType type, const PointerEvent& event) {
 void Node::Attach(std::unique_ptr<Component> component) {
     Component& added = *m_components.emplace_back(std::move(component));
     added.m_node = this;
+    TreeChanged();
     if (IsDestroyed())
         added.MarkDestroyed();
     else if (SceneManager::Exists())
@@ -177,6 +183,7 @@ std::unique_ptr<Node> Node::Detach() {
     auto self = std::move(*place);
     siblings.erase(place);
     m_parent = nullptr;
+    TreeChanged();
     return self;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/PointerEvent.h"
 #include "engine/scene/Transform.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -121,7 +122,11 @@ public:
     /// Lifts the subtree out of tree order and out of its ancestors' clipping: higher orders are drawn later and hit
     /// first. A node without one has its parent's; roots have 0.
     std::optional<int> SortOrder() const { return m_sortOrder; }
-    Node& SetSortOrder(std::optional<int> order) { return Set(m_sortOrder, order); }
+    Node& SetSortOrder(std::optional<int> order) {
+        if (order != m_sortOrder)
+            TreeChanged();
+        return Set(m_sortOrder, order);
+    }
 
     /// Descendants are drawn and hit only inside this node's rectangle.
     bool ClipsChildren() const { return m_clipsChildren; }
@@ -197,6 +202,11 @@ private:
         return *this;
     }
 
+    /// Counts the changes to the shape of any tree, to its nodes' activity, components and sort orders; the scene
+    /// manager keeps its walks of the scenes until it moves.
+    static std::uint64_t TreeVersion() { return s_treeVersion; }
+    static void TreeChanged() { ++s_treeVersion; }
+
     void Attach(std::unique_ptr<Component> component);
     std::unique_ptr<Node> Detach();
     /// Runs the destroy hooks and ends the lives of the subtree.
@@ -225,6 +235,8 @@ private:
     bool m_isHitArea = false;
     bool m_receivesPointer = true;
     bool m_isDestroyPending = false;
+
+    static inline std::uint64_t s_treeVersion = 0;
 };
 
 } // namespace Torv

@@ -19,9 +19,27 @@ std::unique_ptr<Node> MakeRoot(std::string name) {
 struct SceneManager::Placed {
     Node* node = nullptr;
     DrawList::State state;
-    int order = 0;
-    std::size_t treeIndex = 0;
+    /// What its children inherit as their clip.
+    std::optional<Rect> childClip;
     bool receivesPointer = true;
+};
+
+/// The active nodes in tree order, each with the index of its parent (-1 for a root) and the sort order it has or
+/// inherits, and the same indices in draw order.
+struct SceneManager::DrawOrder {
+    struct Entry {
+        Node* node = nullptr;
+        int parent = -1;
+        int order = 0;
+    };
+    std::vector<Entry> tree;
+    std::vector<int> drawn;
+};
+
+/// `placed` is in tree order, as `order->tree`; `order->drawn` indexes it.
+struct SceneManager::Placement {
+    std::shared_ptr<const DrawOrder> order;
+    std::vector<Placed> placed;
 };
 
 SceneManager::SceneManager(Runtime& runtime) : m_runtime(runtime), m_persistent(MakeRoot("Persistent")) {
@@ -29,6 +47,7 @@ SceneManager::SceneManager(Runtime& runtime) : m_runtime(runtime), m_persistent(
         throw std::logic_error("There is a scene manager already");
     s_instance = this;
     m_scenes.push_back(MakeRoot({}));
+    Node::TreeChanged();
 }
 
 SceneManager::~SceneManager() {
@@ -90,7 +109,9 @@ void SceneManager::Step(float deltaTime) {
 }
 
 void SceneManager::Draw(DrawList& list) const {
-    for (const Placed& placed : InDrawOrder()) {
+    const Placement nodes = InDrawOrder();
+    for (const int index : nodes.order->drawn) {
+        const Placed& placed = nodes.placed[static_cast<std::size_t>(index)];
         if (placed.state.opacity <= 0)
             continue;
         for (const auto& component : placed.node->m_components) {
@@ -106,8 +127,9 @@ Node* SceneManager::HitTest(Vec2 screenPosition) const {
     const Vec2 world = ScreenToWorld(screenPosition);
     if (!k_canvasRect.Contains(world))
         return nullptr;
-    const std::vector<Placed> nodes = InDrawOrder();
-    for (auto placed = nodes.rbegin(); placed != nodes.rend(); ++placed) {
+    const Placement nodes = InDrawOrder();
+    for (auto index = nodes.order->drawn.rbegin(); index != nodes.order->drawn.rend(); ++index) {
+        const Placed* placed = &nodes.placed[static_cast<std::size_t>(*index)];
         const auto toLocal = placed->state.transform.Inverse();
         if (!placed->receivesPointer || !toLocal || (placed->state.clip && !placed->state.clip->Contains(world)))
             continue;
@@ -130,51 +152,67 @@ std::vector<Node*> SceneManager::Roots() const {
     return roots;
 }
 
-std::vector<SceneManager::Placed> SceneManager::InDrawOrder() const {
-    std::vector<Placed> all;
-    const auto visit = [&all](const auto& self, Node& node, Placed placed) -> void {
-        if (!node.IsActive())
-            return;
+SceneManager::Placement SceneManager::InDrawOrder() const {
+    if (!m_drawOrder || m_drawOrderVersion != Node::TreeVersion()) {
+        auto order = std::make_shared<DrawOrder>();
+        const auto visit = [&tree = order->tree](const auto& self, Node& node, int parent, int inherited) -> void {
+            if (!node.IsActive())
+                return;
+            const int index = static_cast<int>(tree.size());
+            const int sortOrder = node.SortOrder().value_or(inherited);
+            tree.push_back({&node, parent, sortOrder});
+            for (const auto& child : node.m_children)
+                self(self, *child, index, sortOrder);
+        };
+        for (Node* root : Roots())
+            visit(visit, *root, -1, 0);
+        // There are only a few sort orders: gathering the nodes order by order keeps the tree order among equals.
+        std::vector<int> orders;
+        for (const DrawOrder::Entry& entry : order->tree)
+            if (std::ranges::find(orders, entry.order) == orders.end())
+                orders.push_back(entry.order);
+        std::ranges::sort(orders);
+        order->drawn.reserve(order->tree.size());
+        for (const int sortOrder : orders)
+            for (std::size_t index = 0; index < order->tree.size(); ++index)
+                if (order->tree[index].order == sortOrder)
+                    order->drawn.push_back(static_cast<int>(index));
+        m_drawOrder = std::move(order);
+        m_drawOrderVersion = Node::TreeVersion();
+    }
+
+    // Parents come before their children, so each node starts from its parent's finished record.
+    Placement placement{m_drawOrder, {}};
+    const auto& tree = placement.order->tree;
+    placement.placed.resize(tree.size());
+    for (std::size_t index = 0; index < tree.size(); ++index) {
+        const DrawOrder::Entry& entry = tree[index];
+        Placed& placed = placement.placed[index];
+        if (entry.parent >= 0) {
+            placed = placement.placed[static_cast<std::size_t>(entry.parent)];
+            placed.state.clip = placed.childClip;
+        }
+        Node& node = *entry.node;
         placed.node = &node;
-        placed.treeIndex = all.size();
         placed.state.transform = placed.state.transform * node.LocalTransform();
         placed.state.opacity *= node.Opacity();
         placed.receivesPointer &= node.ReceivesPointer();
-        if (node.SortOrder()) {
-            placed.order = *node.SortOrder();
+        if (node.SortOrder())
             placed.state.clip.reset();
-        }
-        all.push_back(placed);
-        if (node.ClipsChildren())
-            placed.state.clip =
-                placed.state.transform.Bounds(node.LocalRect()).Intersect(placed.state.clip.value_or(k_canvasRect));
-        for (const auto& child : node.m_children)
-            self(self, *child, placed);
-    };
-    for (Node* root : Roots())
-        visit(visit, *root, Placed{});
-    // They come in tree order, and there are only a few sort orders: gathering them order by order keeps the tree
-    // order among equals and moves each record once, where sorting would move them many times.
-    if (std::ranges::is_sorted(all, {}, &Placed::order))
-        return all;
-    std::vector<int> orders;
-    for (const Placed& placed : all)
-        if (std::ranges::find(orders, placed.order) == orders.end())
-            orders.push_back(placed.order);
-    std::ranges::sort(orders);
-    std::vector<Placed> sorted;
-    sorted.reserve(all.size());
-    for (const int order : orders)
-        for (Placed& placed : all)
-            if (placed.order == order)
-                sorted.push_back(std::move(placed));
-    return sorted;
+        placed.childClip =
+            node.ClipsChildren()
+                ? placed.state.transform.Bounds(node.LocalRect()).Intersect(placed.state.clip.value_or(k_canvasRect))
+                : placed.state.clip;
+    }
+    return placement;
 }
 
 // Nodes are freed only at the very end of a frame, so these pointers outlast any hook that is run on them.
-std::vector<Component*> SceneManager::ActiveComponents() const {
-    std::vector<Component*> all;
-    const auto visit = [&all](const auto& self, const Node& node) -> void {
+std::shared_ptr<const std::vector<Component*>> SceneManager::ActiveComponents() const {
+    if (m_activeComponents && m_activeComponentsVersion == Node::TreeVersion())
+        return m_activeComponents;
+    auto all = std::make_shared<std::vector<Component*>>();
+    const auto visit = [&all = *all](const auto& self, const Node& node) -> void {
         if (!node.IsActive())
             return;
         for (const auto& component : node.m_components)
@@ -184,7 +222,9 @@ std::vector<Component*> SceneManager::ActiveComponents() const {
     };
     for (const Node* root : Roots())
         visit(visit, *root);
-    return all;
+    m_activeComponents = std::move(all);
+    m_activeComponentsVersion = Node::TreeVersion();
+    return m_activeComponents;
 }
 
 void SceneManager::WakeNewComponents() {
@@ -196,7 +236,8 @@ void SceneManager::WakeNewComponents() {
 
 void SceneManager::StartComponents() {
     WakeNewComponents();
-    for (Component* component : ActiveComponents()) {
+    const auto components = ActiveComponents();
+    for (Component* component : *components) {
         if (!component->m_isStarted && component->m_wasActive) {
             component->m_isStarted = true;
             component->Run(&Component::Start);
@@ -205,7 +246,8 @@ void SceneManager::StartComponents() {
 }
 
 void SceneManager::RunHook(void (Component::*hook)()) {
-    for (Component* component : ActiveComponents())
+    const auto components = ActiveComponents();
+    for (Component* component : *components)
         if (component->m_isStarted && component->m_wasActive)
             component->Run(hook);
 }
@@ -227,6 +269,7 @@ void SceneManager::LoadPendingScenes() {
             UnloadScenes(name);
         else
             m_scenes.push_back(MakeRoot(name));
+        Node::TreeChanged();
         try {
             m_builders.at(name)(*m_scenes.back());
             Log::Info("Built the scene \"{}\"", name);
@@ -243,6 +286,7 @@ void SceneManager::UnloadScenes(const std::string& nextName) {
     for (auto& scene : std::exchange(m_scenes, {}))
         DestroyLater(std::move(scene));
     m_scenes.push_back(MakeRoot(nextName));
+    Node::TreeChanged();
     // Freed before the next scene is built, so two instances of a scene's singleton never meet.
     m_tweens.Sweep();
     m_runtime.EndFrame();

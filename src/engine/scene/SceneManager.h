@@ -63,10 +63,15 @@ public:
 private:
     friend class Node;
     struct Placed;
+    struct DrawOrder;
+    struct Placement;
 
     std::vector<Node*> Roots() const;
-    std::vector<Placed> InDrawOrder() const;
-    std::vector<Component*> ActiveComponents() const;
+    /// The active nodes with what they inherit, computed afresh; their order is kept while the tree stays the same.
+    Placement InDrawOrder() const;
+    /// The components of active nodes in tree order, kept while the tree stays the same. Shared, so that a walk keeps
+    /// its list when the tree changes under it.
+    std::shared_ptr<const std::vector<Component*>> ActiveComponents() const;
     void WakeNewComponents();
     void StartComponents();
     void RunHook(void (Component::*hook)());
@@ -86,6 +91,10 @@ private:
     std::vector<Handle<Node>> m_pendingDestruction;
     std::unique_ptr<Node> m_persistent;
     std::vector<std::unique_ptr<Node>> m_scenes;
+    mutable std::shared_ptr<const std::vector<Component*>> m_activeComponents;
+    mutable std::uint64_t m_activeComponentsVersion = 0;
+    mutable std::shared_ptr<const DrawOrder> m_drawOrder;
+    mutable std::uint64_t m_drawOrderVersion = 0;
 };
 
 } // namespace Torv
