@@ -1,5 +1,6 @@
 #include "Gallery.h"
 
+#include "core/save/ScreenShotUtility.h"
 #include "core/save/UserData.h"
 #include "core/service/LocalGamesService.h"
 #include "core/service/MobileLeaderboardManager.h"
@@ -64,6 +65,11 @@ const Tour k_tour("title", [](Gallery& gallery) {
     life.Spawn(Get<GameSelectView>().ShowTask());
     gallery.Wait(0.6f);
     gallery.Shoot("mode-normal");
+    gallery.Tap("GameSelect/Normal/Town/Next");
+    gallery.Wait(0.3f);
+    gallery.Shoot("mode-normal-locked");
+    gallery.Tap("GameSelect/Normal/Town/Prev");
+    gallery.Wait(0.3f);
     gallery.Tap("ModeSpecial");
     gallery.Wait(0.2f);
     gallery.Shoot("mode-special-locked");
@@ -87,6 +93,15 @@ const Tour k_tour("title", [](Gallery& gallery) {
     gallery.Shoot("mode-challenge");
     gallery.Tap("GameSelect/Buttons/Close");
     gallery.Wait(0.5f);
+
+    // The cleared run's picture: the town behind the title, as a run's end would have caught its board.
+    const std::array<const char*, 3> k_overTown{"Logo", "TaglinePlate", "TitleButtons"};
+    for (const char* name : k_overTown)
+        gallery.Find(name).SetActive(false);
+    life.Spawn(App::ScreenShotUtility::CreateScreenShotTask("20240131235959"));
+    gallery.Wait(0.2f);
+    for (const char* name : k_overTown)
+        gallery.Find(name).SetActive(true);
 
     life.Spawn(Get<HistoryView>().ShowHistoryTask());
     gallery.Wait(0.8f);

@@ -27,10 +27,14 @@ ClipPlayer& AddScaleClips(Node& node, Node& window) {
     return clips;
 }
 
+/// The message and clear notices: a short text above their link buttons.
+constexpr Vec2 k_noticeSize{1000, 540};
+constexpr float k_noticeButtonY = -160;
+
 void AddMessage(Node& window, Vec2 size, const std::string& messageKey) {
     AddLabel(window, "Message", UIText(messageKey), {size.x - 120, size.y - 300}, TextStyle::Paragraph)
         .GetNode()
-        .SetAnchoredPosition({0, 20});
+        .SetAnchoredPosition({0, 40});
 }
 
 } // namespace
@@ -91,29 +95,29 @@ void DemoEventMessageView::Start() {
 }
 
 void DemoEventMessageView::OnAttach() {
-    const ModalWindow modal = AddModalWindow(GetNode().Stretch(), "DemoMessage", {1000, 700}, "DemoMessageTitle");
+    const ModalWindow modal = AddModalWindow(GetNode().Stretch(), "DemoMessage", k_noticeSize, "DemoMessageTitle");
     m_root = modal.root;
     Node& window = *modal.window;
-    AddMessage(window, {1000, 700}, "DemoMessageText");
+    AddMessage(window, k_noticeSize, "DemoMessageText");
     m_aniamtion = &AddScaleClips(*m_root, *modal.window);
     m_closeButton = &AddCloseButton(window);
     m_inviteLinkButton =
         &AddButton<TorvButton>(window, "Community", UIText("TitleCommunity"), ButtonStyle::Info, {380, 100});
-    m_inviteLinkButton->GetNode().SetAnchoredPosition({-220, -240});
+    m_inviteLinkButton->GetNode().SetAnchoredPosition({-220, k_noticeButtonY});
     m_storeButton = &AddButton<TorvButton>(window, "Store", UIText("DemoStore"), ButtonStyle::Positive, {380, 100});
-    m_storeButton->GetNode().SetAnchoredPosition({220, -240});
+    m_storeButton->GetNode().SetAnchoredPosition({220, k_noticeButtonY});
 }
 
 void DemoEventClearView::OnAttach() {
-    const ModalWindow modal = AddModalWindow(GetNode().Stretch(), "DemoClear", {1000, 700}, "DemoClearTitle");
+    const ModalWindow modal = AddModalWindow(GetNode().Stretch(), "DemoClear", k_noticeSize, "DemoClearTitle");
     m_root = modal.root;
     Node& window = *modal.window;
-    AddMessage(window, {1000, 700}, "DemoClearText");
+    AddMessage(window, k_noticeSize, "DemoClearText");
     m_aniamtion = &AddScaleClips(*m_root, *modal.window);
     m_closeButton = &AddCloseButton(window);
     m_inviteLinkButton =
         &AddButton<TorvButton>(window, "Community", UIText("TitleCommunity"), ButtonStyle::Info, {380, 100});
-    m_inviteLinkButton->GetNode().SetAnchoredPosition({0, -240});
+    m_inviteLinkButton->GetNode().SetAnchoredPosition({0, k_noticeButtonY});
     m_noImageRoot = &window.AddChild("NoImage");
     m_idText = &AddLabel(window, "ID", {}, {300, 40}, TextStyle::Small);
     m_scoreText = &AddLabel(window, "Score", {}, {300, 40}, TextStyle::Small);

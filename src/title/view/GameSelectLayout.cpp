@@ -97,8 +97,8 @@ SelectLevelUI& AddLevelPicker(Node& panel, GameLevelType type, float x) {
 }
 
 Node& AddLockCover(Node& panel, Label** text) {
+    // Opaque: what a locked mode has not set up stays out of sight.
     Node& cover = AddPanel(panel, "Lock", k_panelSize, PanelStyle::Dark).GetNode();
-    cover.SetOpacity(0.96f);
     AddIcon(cover, "Padlock", "Sprite/Title/Lock.png", 150).GetNode().SetAnchoredPosition({0, 90});
     Label& label = OnDark(AddLabel(cover, "Text", UIText("ModeLockText"), {1100, 120}, TextStyle::Heading));
     label.GetNode().SetAnchoredPosition({0, -80});
