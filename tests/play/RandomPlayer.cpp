@@ -53,7 +53,7 @@ RandomPlayer::Report RandomPlayer::Play(std::int64_t frames, double seconds) {
         if (level == Log::Level::Error)
             m_errors.push_back(message);
     });
-    m_seen = Look();
+    m_seen = Look(Controls());
     Notice();
     const auto started = std::chrono::steady_clock::now();
     std::int64_t told = 0;
@@ -108,10 +108,10 @@ int RandomPlayer::NodeCount() {
     return count(count, scenes.Root()) + count(count, scenes.PersistentRoot());
 }
 
-RandomPlayer::Fingerprint RandomPlayer::Look() {
+RandomPlayer::Fingerprint RandomPlayer::Look(const std::vector<Target>& controls) {
     Fingerprint print;
     print.scene = m_game.GetEngine().Scenes().Root().Name();
-    for (const Target& target : Controls())
+    for (const Target& target : controls)
         print.controls.push_back(PathOf(*target.node));
     std::ranges::sort(print.controls);
     if (const PlayData* play = PlayData::TryInstance()) {
@@ -125,8 +125,15 @@ RandomPlayer::Fingerprint RandomPlayer::Look() {
 void RandomPlayer::Act() {
     const int roll = Between(0, 999);
     std::vector<Target> controls;
-    if (roll < 850)
+    if (roll < 850) {
         controls = Controls();
+        // A window that opens and closes again between two looks is a change too.
+        Fingerprint print = Look(controls);
+        if (print.controls != m_seen.controls) {
+            m_seen = std::move(print);
+            m_lastChange = m_report.frames;
+        }
+    }
     // A control that something covers is passed over, as is, mostly, leaving the game, which ends everything.
     SceneManager& scenes = m_game.GetEngine().Scenes();
     const auto reachable = [&](const Target& target) {
@@ -270,7 +277,7 @@ void RandomPlayer::Notice() {
         return;
     m_lastLook = m_report.frames;
     m_report.mostNodes = std::max(m_report.mostNodes, NodeCount());
-    Fingerprint print = Look();
+    Fingerprint print = Look(Controls());
     if (print.stageLevel > m_lastStage)
         ++m_report.stagesPassed;
     if (print.stageLevel >= 0)
@@ -284,11 +291,22 @@ void RandomPlayer::Notice() {
     }
 
     if (m_report.frames - m_lastChange > k_stillFrames)
-        Fail(fmt::format("Nothing has changed for {} frames; the controls within reach are [{}]",
-                         m_report.frames - m_lastChange, fmt::join(m_seen.controls, ", ")));
+        Fail(fmt::format("Nothing has changed for {} frames; the controls are [{}]", m_report.frames - m_lastChange,
+                         fmt::join(Covers(), ", ")));
     else if (m_report.frames - m_lastDeep > k_shallowFrames)
-        Fail(fmt::format("No scene change, stage clock or money has moved for {} frames; within reach: [{}]",
-                         m_report.frames - m_lastDeep, fmt::join(m_seen.controls, ", ")));
+        Fail(fmt::format("No scene change, stage clock or money has moved for {} frames; the controls are [{}]",
+                         m_report.frames - m_lastDeep, fmt::join(Covers(), ", ")));
+}
+
+std::vector<std::string> RandomPlayer::Covers() {
+    std::vector<std::string> all;
+    for (const Target& target : Controls()) {
+        const Node* hit = m_game.GetEngine().Scenes().HitTest(target.centre);
+        all.push_back(hit && hit->IsWithin(*target.node)
+                          ? PathOf(*target.node)
+                          : fmt::format("{} under {}", PathOf(*target.node), hit ? PathOf(*hit) : "nothing"));
+    }
+    return all;
 }
 
 } // namespace Torv::Testing

@@ -57,7 +57,9 @@ private:
 
     std::vector<Target> Controls();
     int NodeCount();
-    Fingerprint Look();
+    /// Each control, and what covers it when something does.
+    std::vector<std::string> Covers();
+    Fingerprint Look(const std::vector<Target>& controls);
     void Act();
     void Tap(Vec2 position, PointerButton button = PointerButton::Left);
     void Drag(Vec2 from, Vec2 to, int frames);

@@ -2,6 +2,8 @@
 
 #include "core/common/TimeScaleManager.h"
 #include "core/run/PlayData.h"
+#include "core/settings/LevelSetting.h"
+#include "core/settings/StageSetting.h"
 #include "engine/widgets/Label.h"
 #include "ingame/InGameScene.h"
 #include "ingame/board/rewards/MoneyView.h"
@@ -103,9 +105,19 @@ public:
         counter->Reserve().Land(value - counter->CurrentValue());
     }
 
+    /// A little more than the running stage's target, so that the counter shows a sum that the stage could earn.
+    static BigInteger EnoughToClear() {
+        const auto* play = PlayData::Instance();
+        const auto* level = App::Settings::LevelSetting::Instance()->GetLevelData(play->GameLevelID);
+        const auto* row = level ? App::Settings::StageSetting::Instance()->GetStageData(level->StageIndex,
+                                                                                        std::min(play->StageLevel, 9))
+                                : nullptr;
+        return row ? BigInteger(row->TargetAmount) * 5 / 4 + 7 : BigInteger(1) << 30;
+    }
+
     /// Makes sure that the running stage clears, and passes its end and shop.
     void ClearStage() {
-        SetMoney(std::max(PlayData::Instance()->Money, BigInteger(1) << 30));
+        SetMoney(std::max(PlayData::Instance()->Money, EnoughToClear()));
         Tap(k_messageButton);
         Tap(k_messageButton);
         Tap(k_shopClose);
@@ -149,7 +161,7 @@ const Tour k_tour("ingame", [](Gallery& gallery) {
     run.Play(8);
     gallery.Shoot("ingame-early");
 
-    run.SetMoney(BigInteger(1) << 30);
+    run.SetMoney(Run::EnoughToClear());
     run.WaitFor(k_messageButton);
     gallery.Shoot("ingame-stage-clear");
     run.Tap(k_messageButton);
@@ -167,7 +179,7 @@ const Tour k_tour("ingame", [](Gallery& gallery) {
     run.Tap(k_messageButton);
     run.WaitForRunning();
     run.ClearStage();
-    run.SetMoney(BigInteger(1) << 30);
+    run.SetMoney(Run::EnoughToClear());
     run.Tap(k_messageButton);
     run.WaitFor(k_messageButton);
     gallery.Shoot("ingame-level-clear");

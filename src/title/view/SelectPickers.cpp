@@ -35,8 +35,6 @@ std::string FormatNumber(const std::string& format, int number) {
 void SelectStepUI::Setup(int count) {
     for (int i = 0; i < std::ssize(m_stepRootList); ++i)
         m_stepRootList[i]->SetActive(i < count);
-    // A lone dot has nothing to step through: the row stays out of sight until there are two.
-    GetNode().SetActive(count > 1);
 }
 
 void SelectStepUI::SetActiveStep(int index) {
