@@ -166,17 +166,27 @@ SceneManager::Placement SceneManager::InDrawOrder() const {
         };
         for (Node* root : Roots())
             visit(visit, *root, -1, 0);
-        // There are only a few sort orders: gathering the nodes order by order keeps the tree order among equals.
+        // There are only a few sort orders: the nodes are counted into one bucket per order, which keeps the tree
+        // order among equals.
+        const auto& tree = order->tree;
         std::vector<int> orders;
-        for (const DrawOrder::Entry& entry : order->tree)
-            if (std::ranges::find(orders, entry.order) == orders.end())
-                orders.push_back(entry.order);
+        for (std::size_t index = 0; index < tree.size(); ++index)
+            if ((index == 0 || tree[index].order != tree[index - 1].order) &&
+                std::ranges::find(orders, tree[index].order) == orders.end())
+                orders.push_back(tree[index].order);
         std::ranges::sort(orders);
-        order->drawn.reserve(order->tree.size());
-        for (const int sortOrder : orders)
-            for (std::size_t index = 0; index < order->tree.size(); ++index)
-                if (order->tree[index].order == sortOrder)
-                    order->drawn.push_back(static_cast<int>(index));
+        std::vector<int> bucketOf(tree.size());
+        std::vector<int> next(orders.size() + 1, 0);
+        for (std::size_t index = 0; index < tree.size(); ++index) {
+            bucketOf[index] = static_cast<int>(std::ranges::lower_bound(orders, tree[index].order) - orders.begin());
+            ++next[static_cast<std::size_t>(bucketOf[index]) + 1];
+        }
+        for (std::size_t bucket = 1; bucket < next.size(); ++bucket)
+            next[bucket] += next[bucket - 1];
+        order->drawn.resize(tree.size());
+        for (std::size_t index = 0; index < tree.size(); ++index)
+            order->drawn[static_cast<std::size_t>(next[static_cast<std::size_t>(bucketOf[index])]++)] =
+                static_cast<int>(index);
         m_drawOrder = std::move(order);
         m_drawOrderVersion = Node::TreeVersion();
     }
