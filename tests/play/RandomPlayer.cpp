@@ -290,12 +290,44 @@ void RandomPlayer::Notice() {
         m_lastChange = m_report.frames;
     }
 
-    if (m_report.frames - m_lastChange > k_stillFrames)
-        Fail(fmt::format("Nothing has changed for {} frames; the controls are [{}]", m_report.frames - m_lastChange,
-                         fmt::join(Covers(), ", ")));
-    else if (m_report.frames - m_lastDeep > k_shallowFrames)
+    if (m_report.frames - m_lastChange > k_stillFrames) {
+        // Chance may just have kept away from the one way on, such as the close button of a look at the town.
+        const std::int64_t still = m_report.frames - m_lastChange;
+        const std::string covers = fmt::format("{}", fmt::join(Covers(), ", "));
+        if (const auto way = WayOn()) {
+            Note(fmt::format("still for {} frames; tapping {} moved the game on", still, *way));
+            m_seen = Look(Controls());
+            m_lastChange = m_report.frames;
+        } else {
+            Fail(fmt::format("Nothing has changed for {} frames, and no control moves it on; the controls are [{}]",
+                             still, covers));
+        }
+    } else if (m_report.frames - m_lastDeep > k_shallowFrames)
         Fail(fmt::format("No scene change, stage clock or money has moved for {} frames; the controls are [{}]",
                          m_report.frames - m_lastDeep, fmt::join(Covers(), ", ")));
+}
+
+std::optional<std::string> RandomPlayer::WayOn() {
+    const Fingerprint before = Look(Controls());
+    SceneManager& scenes = m_game.GetEngine().Scenes();
+    // The list is read afresh after each tap, as a tap may destroy controls; while nothing changes it stays the same.
+    for (std::size_t index = 0;; ++index) {
+        const std::vector<Target> controls = Controls();
+        if (index >= controls.size())
+            return std::nullopt;
+        const Target& target = controls[index];
+        const Node* hit = scenes.HitTest(target.centre);
+        if (!hit || !hit->IsWithin(*target.node) || target.node->Name() == "Exit")
+            continue;
+        const std::string path = PathOf(*target.node);
+        // Twice, for the option that asks a second tap to confirm.
+        for (int tap = 0; tap < 2; ++tap) {
+            Tap(target.centre);
+            Wait(90);
+            if (m_game.GetEngine().IsQuitting() || Look(Controls()) != before)
+                return path;
+        }
+    }
 }
 
 std::vector<std::string> RandomPlayer::Covers() {

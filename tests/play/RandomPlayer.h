@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <limits>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -59,6 +60,8 @@ private:
     int NodeCount();
     /// Each control, and what covers it when something does.
     std::vector<std::string> Covers();
+    /// Taps each control within reach in turn until one changes what the game shows; names it, or none.
+    std::optional<std::string> WayOn();
     Fingerprint Look(const std::vector<Target>& controls);
     void Act();
     void Tap(Vec2 position, PointerButton button = PointerButton::Left);
