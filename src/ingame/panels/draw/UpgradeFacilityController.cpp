@@ -27,10 +27,7 @@ UpgradeFacilityController::UpgradeFacilityController(FacilitySelectView& facilit
 UpgradeFacilityController::~UpgradeFacilityController() = default;
 
 std::unique_ptr<UpgradeFacilityController> UpgradeFacilityController::Create() {
-    TimerView* timer = nullptr;
-#if TORV_PANELS_HAVE_HUD
-    timer = SceneManager::Instance().Root().GetInChildren<TimerView>();
-#endif
+    auto* timer = SceneManager::Instance().Root().GetInChildren<TimerView>();
     return std::make_unique<UpgradeFacilityController>(SceneView<FacilitySelectView>(), SceneView<TileSelectView>(),
                                                        SceneView<ReplaceTileSelectView>(), SceneView<TileViewManager>(),
                                                        timer);
@@ -38,10 +35,8 @@ std::unique_ptr<UpgradeFacilityController> UpgradeFacilityController::Create() {
 
 Task<> UpgradeFacilityController::UpgradeFacilityTask(Data::UpgradeFacilityArgs args) {
     Play(SEKey::StartFacilitySelect);
-#if TORV_PANELS_HAVE_HUD
     if (const Handle<TimerView> timer(m_timerView); timer)
         co_await timer->DestroyUpgradeIconTask();
-#endif
     m_life.Spawn(FacilitySelectTask(args, true, false, false));
     OnDrawOpened();
     if (auto* info = MouseOverInfo::Instance())
