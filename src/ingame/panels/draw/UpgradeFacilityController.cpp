@@ -8,15 +8,6 @@
 #include "ingame/panels/pickers/ReplaceTileSelectView.h"
 
 namespace Torv::App::InGame::View {
-namespace {
-
-void Play(SEKey key) {
-    if (auto* audio = AudioManager::TryInstance())
-        audio->PlaySE(key);
-}
-
-} // namespace
-
 UpgradeFacilityController::UpgradeFacilityController(FacilitySelectView& facilitySelectView,
                                                      TileSelectView& tileSelectView,
                                                      ReplaceTileSelectView& replaceTileSelectView,
@@ -34,7 +25,7 @@ std::unique_ptr<UpgradeFacilityController> UpgradeFacilityController::Create() {
 }
 
 Task<> UpgradeFacilityController::UpgradeFacilityTask(Data::UpgradeFacilityArgs args) {
-    Play(SEKey::StartFacilitySelect);
+    AudioManager::TryPlaySE(SEKey::StartFacilitySelect);
     if (const Handle<TimerView> timer(m_timerView); timer)
         co_await timer->DestroyUpgradeIconTask();
     m_life.Spawn(FacilitySelectTask(args, true, false, false));
@@ -67,10 +58,10 @@ Task<> UpgradeFacilityController::ReLotteryFacilityTask(Data::UpgradeFacilityArg
 
 Task<> UpgradeFacilityController::HoldFacilityResultTask(Data::HoldFacilityResultArgs args) {
     if (args.IsSuccess) {
-        Play(SEKey::Locking);
+        AudioManager::TryPlaySE(SEKey::Locking);
         m_facilitySelectView.SetHold(args.Index, args.IsHold);
     } else {
-        Play(SEKey::BackButton);
+        AudioManager::TryPlaySE(SEKey::BackButton);
     }
     return {};
 }
