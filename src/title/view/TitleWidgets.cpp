@@ -31,4 +31,12 @@ Label& AddValueRow(Node& parent, const std::string& name, const std::string& cap
     return value;
 }
 
+std::string FormatNumber(const std::string& format, int number) {
+    try {
+        return fmt::format(fmt::runtime(format), number);
+    } catch (const fmt::format_error&) {
+        return format;
+    }
+}
+
 } // namespace Torv::App::Title::View
