@@ -3,7 +3,6 @@
 #include "core/common/BigIntegerExtensions.h"
 #include "core/service/GamesServiceIds.h"
 #include "core/settings/TownSetting.h"
-#include "engine/scene/Tween.h"
 #include "title/view/TitleWidgets.h"
 
 namespace Torv::App::Title::View {
@@ -41,12 +40,7 @@ Task<> LeaderboardView::ShowTask() {
         co_return;
     m_isOpen = true;
     Refresh();
-    m_root->SetActive(true);
-    m_windowRoot->SetScale(0);
-    co_await Tweens::Scale(*m_windowRoot, 1, 0.3f).SetEase(Ease::OutCubic);
-    co_await m_closeButton->OnClick().First();
-    co_await Tweens::Scale(*m_windowRoot, 0, 0.2f).SetEase(Ease::InCubic);
-    m_root->SetActive(false);
+    co_await ShowUntilClosedTask({m_root, m_windowRoot}, m_closeButton);
     m_isOpen = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/Task.h"
 #include "ui/theme/Builders.h"
 #include "ui/widgets/TorvButton.h"
 
@@ -16,6 +17,8 @@ struct ModalWindow {
     Node* window;
 };
 ModalWindow AddModalWindow(Node& parent, const std::string& name, Vec2 size, const std::string& titleKey);
+/// Pops the window open and waits for a click on `closeButton`; then shrinks the window away and hides it.
+Task<> ShowUntilClosedTask(ModalWindow modal, TorvButton* closeButton);
 
 /// The close button at a window's top-right corner.
 TorvButton& AddCloseButton(Node& window);

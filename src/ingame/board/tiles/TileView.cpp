@@ -19,11 +19,6 @@ namespace {
 using Settings::FacilitySetting;
 using Settings::GroundSetting;
 
-void PlaySE(SEKey key, bool forcePlay = true) {
-    if (auto* audio = AudioManager::TryInstance())
-        audio->PlaySE(key, forcePlay);
-}
-
 void SetShown(Node* node, bool shown) {
     if (node)
         node->SetActive(shown);
@@ -75,7 +70,7 @@ Task<> TileView::SetupTask(int x, int y) {
 }
 
 void TileView::ShowSelectCursor(int index) {
-    PlaySE(SEKey::TileFocus);
+    AudioManager::TryPlaySE(SEKey::TileFocus);
     if (index < 0 || index >= std::ssize(m_parts.selectCursorImages))
         return;
     ClipPlayer* cursor = m_parts.selectCursorImages[index];
@@ -133,7 +128,7 @@ Task<> TileView::SetFacilityTask(std::string id, int level, bool isLevelUp) {
     if (!isLevelUp)
         WorkKill();
     Play(m_parts.upgradeAnimation, "in");
-    PlaySE(SEKey::FacilityBuild);
+    AudioManager::TryPlaySE(SEKey::FacilityBuild);
     const auto* row = FacilitySetting::Instance()->FindFacilityData(id);
     if (!row)
         throw std::invalid_argument(fmt::format("There is no facility {}", id));
@@ -165,7 +160,7 @@ Task<> TileView::SetGroundTask(std::string id) {
     bool isShown = false;
     const ScopeGuard smoke = ClearSmokeUnlessShown(isShown);
     Play(m_parts.upgradeAnimation, "in");
-    PlaySE(SEKey::FacilityBuild);
+    AudioManager::TryPlaySE(SEKey::FacilityBuild);
     const auto* row = GroundSetting::Instance()->FindGroundData(id);
     if (!row)
         throw std::invalid_argument(fmt::format("There is no ground {}", id));
@@ -189,7 +184,7 @@ Task<> TileView::SetGroundTask(std::string id) {
 }
 
 Task<> TileView::WorkStartTask() {
-    PlaySE(SEKey::WorkStart);
+    AudioManager::TryPlaySE(SEKey::WorkStart);
     if (m_parts.progressBar) {
         m_parts.progressBar->SetValue(0);
         m_parts.progressBar->GetNode().SetActive(true);
