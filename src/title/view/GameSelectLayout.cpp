@@ -90,9 +90,13 @@ SelectLevelUI& AddLevelPicker(Node& panel, GameLevelType type, float x) {
     picker.m_descriptionText = &description;
     std::tie(picker.m_PrevButton, picker.m_NextButton) = AddArrows(node, -90, 210);
     picker.m_selectStep = &AddSteps(node, {0, -90}, 7);
+    // The level's own items, after their caption along the bottom.
     auto& items = AddRow(node, "Items", k_gap);
-    items.GetNode().SetAnchoredPosition({0, -195});
+    items.GetNode().Place({0, 0.5f}, {340, -195}, {0, 96});
     picker.m_levelItemRoot = &items.GetNode();
+    Label& itemCaption = AddLabel(node, "ItemsCaption", UIText("LevelItemCaption"), {280, 48}, TextStyle::Small);
+    itemCaption.SetAlign(TextAlign::Right).GetNode().Place({0, 0.5f}, {40, -195}, {280, 48});
+    picker.m_levelItemCaption = &itemCaption.GetNode().SetActive(false);
     return picker;
 }
 

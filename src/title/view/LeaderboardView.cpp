@@ -11,7 +11,7 @@ namespace {
 using namespace Theme;
 
 std::string BestText(const std::vector<std::int64_t>& scores) {
-    return scores.empty() ? "-" : Core::ToCustomString(BigInteger(scores.front()), 2);
+    return scores.empty() ? "-" : Core::ToCustomString(BigInteger(scores.front()), k_shortDigits);
 }
 
 } // namespace
@@ -57,12 +57,13 @@ void LeaderboardView::OnAttach() {
     constexpr float k_scoreWidth = 180;
     constexpr float k_normalRight = -236;
     constexpr float k_challengeRight = -36;
-    AddLabel(scores, "Normal", UIText("LeaderboardNormal"), {k_scoreWidth, 60}, TextStyle::Heading)
+    // Body size, so that the two headings keep a gap between them in every language.
+    AddLabel(scores, "Normal", UIText("LeaderboardNormal"), {k_scoreWidth, 60})
         .GetNode()
         .Place({1, 1}, {k_normalRight - 24, -24}, {k_scoreWidth, 60});
-    AddLabel(scores, "Challenge", UIText("LeaderboardChallenge"), {k_scoreWidth + 40, 60}, TextStyle::Heading)
+    AddLabel(scores, "Challenge", UIText("LeaderboardChallenge"), {k_scoreWidth, 60})
         .GetNode()
-        .Place({1, 1}, {k_challengeRight - 4, -24}, {k_scoreWidth + 40, 60});
+        .Place({1, 1}, {k_challengeRight - 24, -24}, {k_scoreWidth, 60});
     const auto& towns = Settings::TownSetting::Instance()->TownDataList;
     for (std::size_t i = 0; i < towns.size(); ++i) {
         Node& row = AddPanel(scores, towns[i].ID, {812, 120}, PanelStyle::Card).GetNode();

@@ -33,6 +33,14 @@ Label& AddValueRow(Node& parent, const std::string& name, const std::string& cap
     return value;
 }
 
+std::string FormatNumber(const std::string& format, int number) {
+    try {
+        return fmt::format(fmt::runtime(format), number);
+    } catch (const fmt::format_error&) {
+        return format;
+    }
+}
+
 Task<> ShowUntilClosedTask(ModalWindow modal, TorvButton* closeButton) {
     modal.root->SetActive(true);
     modal.window->SetScale(0);

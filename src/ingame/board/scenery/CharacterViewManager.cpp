@@ -138,21 +138,20 @@ Task<> CharacterViewManager::UpdateTemporarilyStateTask(Data::UpdateCharacterTem
 }
 
 Task<> CharacterViewManager::StageStartTask() {
-    std::vector<Task<>> tasks;
-    for (const auto& view : m_characters) {
-        if (view)
-            tasks.push_back(view->StageStartTask());
-    }
-    co_await WhenAll(std::move(tasks));
+    co_await EveryCharacterTask(&CharacterView::StageStartTask);
 }
 
 Task<> CharacterViewManager::StageEndTask() {
+    co_await EveryCharacterTask(&CharacterView::StageEndTask);
+}
+
+Task<> CharacterViewManager::EveryCharacterTask(Task<> (CharacterView::*step)()) {
     std::vector<Task<>> tasks;
     for (const auto& view : m_characters) {
         if (view)
-            tasks.push_back(view->StageEndTask());
+            tasks.push_back((view.Get()->*step)());
     }
-    co_await WhenAll(std::move(tasks));
+    return WhenAll(std::move(tasks));
 }
 
 void CharacterViewManager::Awake() {

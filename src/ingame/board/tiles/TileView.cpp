@@ -28,6 +28,15 @@ bool IsShown(const Node* node) {
     return node && node->IsActive();
 }
 
+/// Lets a facility or ground view play its way out, or takes a node without one away at once.
+template <class View>
+void RemoveView(Node& node) {
+    if (auto* view = node.Get<View>())
+        node.Life().Spawn(view->RemoveTask());
+    else
+        node.Destroy();
+}
+
 /// Plays a state of the smoke without waiting for it.
 void Play(ClipPlayer* animation, std::string_view state) {
     if (animation)
@@ -247,12 +256,8 @@ Task<> TileView::RemoveFacilityTask() {
     // Only a placement in flight is worth waiting for: a cell that shows nothing and loads nothing has nothing to lose.
     while (!m_facilityView && IsPlacingFacility())
         co_await NextFrame();
-    if (Node* view = m_facilityView.Get()) {
-        if (auto* facility = view->Get<FacilityView>())
-            view->Life().Spawn(facility->RemoveTask());
-        else
-            view->Destroy();
-    }
+    if (Node* view = m_facilityView.Get())
+        RemoveView<FacilityView>(*view);
     m_facilityView = {};
     WorkKill();
 }
@@ -260,12 +265,8 @@ Task<> TileView::RemoveFacilityTask() {
 Task<> TileView::RemoveGroundTask() {
     while (!m_groundView && m_placingGroundCount > 0)
         co_await NextFrame();
-    if (Node* view = m_groundView.Get()) {
-        if (auto* ground = view->Get<GroundView>())
-            view->Life().Spawn(ground->RemoveTask());
-        else
-            view->Destroy();
-    }
+    if (Node* view = m_groundView.Get())
+        RemoveView<GroundView>(*view);
     m_groundView = {};
 }
 

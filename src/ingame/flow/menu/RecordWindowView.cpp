@@ -54,6 +54,8 @@ Task<> FacilityRecordElementView::SetupTask(Data::FacilityRecord data, Cancellat
     m_parts.workCountText->SetText(std::to_string(data.workCount));
     m_parts.enhanceValueText->SetValue(data.enhanceValue);
     m_parts.enhanceValueText->GetNode().SetActive(data.enhanceValue > 0);
+    if (Node* none = m_parts.enhanceValueText->GetNode().Parent()->Find("None"))
+        none->SetActive(data.enhanceValue <= 0);
     m_parts.resourcesView->SetResourceData(data.totalResources(Kind(ResourceType::Food)),
                                            data.totalResources(Kind(ResourceType::Energy)),
                                            data.totalResources(Kind(ResourceType::Parts)));
@@ -190,6 +192,10 @@ void RecordWindowView::Start() {
 void RecordWindowView::ShowPage(bool isStagePage) {
     m_parts.stageRecordView->GetNode().SetActive(isStagePage);
     m_parts.playRecordView->GetNode().SetActive(!isStagePage);
+    for (auto [tab, isShown] :
+         {std::pair{m_parts.stageRecordButton, isStagePage}, {m_parts.playRecordButton, !isStagePage}})
+        if (Node* marker = tab ? tab->GetNode().Find("Selected") : nullptr)
+            marker->SetActive(isShown);
 }
 
 Task<> RecordWindowView::OpenWindowTask() {

@@ -36,20 +36,11 @@ Task<> ItemSelectUIElement::ShowTask() {
 }
 
 ItemSelectUIElement& AddItemSelectUIElement(Node& parent, std::string name) {
-    using namespace Theme;
-    Node& card = parent.AddChild(std::move(name)).SetSize(k_itemCardSize);
-    Node& body = card.AddChild("Body").Stretch();
-    ChoosableUIElement::Parts parts;
-    parts.rect = &body;
-    parts.frameButton = &body.Add<TorvButton>();
-    parts.frameButton->m_useClickSE = false;
-    ItemStatusUI& status = AddItemStatusCard(body, "Status", k_itemCardSize);
-    Image& glow = AddPanel(body, "Focus", k_itemCardSize + Vec2{20, 20}, PanelStyle::Frame);
-    glow.SetColor(k_gold);
-    glow.GetNode().SetReceivesPointer(false).SetActive(false);
-    parts.selectImage = &glow.GetNode();
-    parts.selectUpOffset = 36;
-    return card.Add<ItemSelectUIElement>(parts, status);
+    ItemStatusUI* status = nullptr;
+    const auto [card, parts] = AddChoosableCard(parent, std::move(name), k_itemCardSize, [&](Node& body) {
+        status = &AddItemStatusCard(body, "Status", k_itemCardSize);
+    });
+    return card->Add<ItemSelectUIElement>(parts, *status);
 }
 
 void ItemSelectView::Awake() {
