@@ -1,6 +1,5 @@
 #include "ingame/flow/menu/RecordWindowView.h"
 
-#include "core/common/TimeScaleManager.h"
 #include "core/run/PlayData.h"
 #include "core/settings/FacilitySetting.h"
 #include "core/settings/ItemSetting.h"
@@ -199,14 +198,10 @@ void RecordWindowView::ShowPage(bool isStagePage) {
 }
 
 Task<> RecordWindowView::OpenWindowTask() {
-    const auto* playData = Data::PlayData::Instance();
-    // Before the run is set up there are no records and the model's own pause is still to come; a second tap while
-    // the window is up would push a pause that nothing pops.
-    if ((playData && playData->IsTuorial) || m_isOpen || !IsRunOpen())
+    // Before the run is set up there are no records and the model's own pause is still to come.
+    if (!OpenRunWindow(m_isOpen, *m_tileViewManager))
         co_return;
-    m_isOpen = true;
-    TimeScaleManager::Instance()->AddTimeScale(0);
-    m_tileViewManager->SetColliderTemporary(false);
+    const auto* playData = Data::PlayData::Instance();
     m_parts.rootObject->SetActive(true);
     if (auto* audio = AudioManager::TryInstance())
         audio->PlaySE(SEKey::Confirm);
@@ -229,9 +224,7 @@ Task<> RecordWindowView::OpenWindowTask() {
         ShowPage(answer == 0);
     }
     co_await CloseWindowTask();
-    m_tileViewManager->ResetCollider();
-    TimeScaleManager::Instance()->RemoveCurrentTimeScale();
-    m_isOpen = false;
+    CloseRunWindow(m_isOpen, *m_tileViewManager);
 }
 
 Task<> RecordWindowView::ShowWindowTask() {
