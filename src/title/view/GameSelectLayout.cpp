@@ -84,9 +84,8 @@ SelectLevelUI& AddLevelPicker(Node& panel, GameLevelType type, float x) {
     picker.m_isClearImage = &AddStamp(picture.GetNode(), "ClearedText");
     picker.m_levelText = &AddLabel(node, "Number", {}, {520, 60}, TextStyle::Heading);
     picker.m_levelText->SetAlign(TextAlign::Left).GetNode().Place({0, 1}, {340, -40}, {520, 60});
-    picker.m_levelText->GetNode().SetActive(type == GameLevelType::Normal);
     Label& description = AddLabel(node, "Description", {}, {520, 200}, TextStyle::Paragraph);
-    description.GetNode().Place({0, 1}, {340, type == GameLevelType::Normal ? -110 : -50}, {520, 200});
+    description.GetNode().Place({0, 1}, {340, -110}, {520, 200});
     picker.m_descriptionText = &description;
     std::tie(picker.m_PrevButton, picker.m_NextButton) = AddArrows(node, -90, 210);
     picker.m_selectStep = &AddSteps(node, {0, -90}, 7);

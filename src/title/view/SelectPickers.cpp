@@ -25,9 +25,8 @@ const TownSetting::TownData& TownAt(int index) {
 // Step dots
 
 void SelectStepUI::Setup(int count) {
-    // A single dot says nothing: there is nowhere else to step.
     for (int i = 0; i < std::ssize(m_stepRootList); ++i)
-        m_stepRootList[i]->SetActive(count > 1 && i < count);
+        m_stepRootList[i]->SetActive(i < count);
 }
 
 void SelectStepUI::SetActiveStep(int index) {
@@ -191,7 +190,14 @@ Task<> SelectLevelUI::SetupTask(int index, std::string townID, bool isLock) {
     co_await Core::LoadSpriteTask(*m_levelImage, LevelSetting::GetSpriteAddress(level));
     if (token.IsCancelled())
         co_return;
-    m_descriptionText->SetText(TextUtility::ConvertTagText(TextTable::GetUIText(level.ID)));
+    std::string description = TextTable::GetUIText(level.ID);
+    // A special level's text opens with its name in brackets, on a line of its own: that is its heading.
+    if (const auto end = description.find("]\n");
+        m_gameLevelType == GameLevelType::Special && description.starts_with('[') && end != std::string::npos) {
+        m_levelText->SetText(description.substr(1, end - 1));
+        description.erase(0, end + 2);
+    }
+    m_descriptionText->SetText(TextUtility::ConvertTagText(description));
     if (m_gameLevelType == GameLevelType::Normal) {
         m_levelText->SetText(FormatNumber(TextTable::GetUIText("LevelText"), index + 1));
         m_levelImageText->SetText(FormatNumber(m_formatImageText, index + 1));

@@ -178,11 +178,9 @@ FacilityRecordElementView& BuildFacilityRow(Node& list) {
     works.SetAlign(TextAlign::Right);
     Node& enhanceCell = line.AddChild("Enhance").SetSize({k_enhanceWidth, 52});
     // Under the boost of a facility that has none, so the column never stands empty.
-    AddLabel(enhanceCell, "None", "-", {k_enhanceWidth, 52}, TextStyle::Body)
-        .SetAlign(TextAlign::Right)
-        .SetColor(k_softInk);
+    AddLabel(enhanceCell, "None", "-", {k_enhanceWidth, 52}, TextStyle::Body).SetColor(k_softInk);
+    // Centred, as is its heading, to stand clear of the resources beside it.
     Label& enhance = AddLabel(enhanceCell, "Value", "0", {k_enhanceWidth, 52}, TextStyle::Body);
-    enhance.SetAlign(TextAlign::Right);
     auto& enhanceNumber = AddNumber(enhance, false);
     enhanceNumber.SetPrefix("+");
     ResourceRecordView& resources = AddResources(line, "Resources", k_resourcesWidth);
@@ -211,7 +209,9 @@ void AddColumnHeads(Node& page, float y) {
     bool first = true;
     for (const auto& [key, width] : cells) {
         Label& head = AddLabel(line, key, UIText(key), {width, 40}, TextStyle::Small);
-        head.SetAlign(first ? TextAlign::Left : TextAlign::Right);
+        head.SetAlign(first                                          ? TextAlign::Left
+                      : std::string_view(key) == "RecordHeadEnhance" ? TextAlign::Center
+                                                                     : TextAlign::Right);
         head.SetColor(k_softInk);
         first = false;
     }
