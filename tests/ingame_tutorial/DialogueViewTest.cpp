@@ -142,6 +142,21 @@ TEST_F(DialogueViewTest, AHeldDialogueKeepsThePauseButLetsInputThroughUntilItIsC
     EXPECT_TRUE(IsPaused());
 }
 
+TEST_F(DialogueViewTest, TheTapPromptShowsOnlyWhileATapEndsThePage) {
+    const SimpleDialogue& balloon = *View().GetParts().dialog;
+    const Node& prompt = *balloon.GetNode().Find("Next");
+    Task<> play = View().PlayDialogueTask("Section5", true);
+    ASSERT_TRUE(GetEngine().StepUntil([&] { return balloon.IsTyping(); }, 2));
+    EXPECT_FALSE(prompt.IsActiveInHierarchy());
+    ASSERT_TRUE(GetEngine().StepUntil([&] { return balloon.IsWaitingForPress(); }, 10));
+    EXPECT_TRUE(prompt.IsActiveInHierarchy());
+    // Held after its last page, the balloon waits for what it asks, and a tap on it would do nothing.
+    PressThrough(play);
+    ASSERT_TRUE(View().IsHeld());
+    EXPECT_TRUE(balloon.GetNode().IsActiveInHierarchy());
+    EXPECT_FALSE(prompt.IsActiveInHierarchy());
+}
+
 TEST_F(DialogueViewTest, OverlappingDialoguesTakeTurnsAndLeaveNoPauseBehind) {
     // As the first payout and the first resource may come together, or a held dialogue meet the next one.
     const struct {

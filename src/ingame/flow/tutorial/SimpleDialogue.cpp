@@ -38,6 +38,17 @@ void SimpleDialogue::SetText(std::string plainText) {
     }
 }
 
+void SimpleDialogue::SetPrompt(Node* prompt) {
+    m_prompt = Handle<Node>(prompt);
+    SetWaitingForPress(m_isWaitingForPress);
+}
+
+void SimpleDialogue::SetWaitingForPress(bool isWaiting) {
+    m_isWaitingForPress = isWaiting;
+    if (m_prompt)
+        m_prompt->SetActive(isWaiting);
+}
+
 Task<> SimpleDialogue::InitializeTask(std::string plainText, CancellationToken) {
     GetNode().SetScale(0);
     SetText(std::move(plainText));
@@ -55,10 +66,10 @@ Task<> SimpleDialogue::ShowTextTask(std::string plainText, CancellationToken tok
     co_await WaitUntil([self] { return !self || !self->_typewriter.IsTyping(); });
     if (token.IsCancelled() || !self || !_inputAction)
         co_return;
-    m_isWaitingForPress = true;
+    SetWaitingForPress(true);
     co_await _inputAction->OnStarted().First();
     if (self)
-        m_isWaitingForPress = false;
+        SetWaitingForPress(false);
 }
 
 Task<> SimpleDialogue::EndTask(CancellationToken) {

@@ -26,12 +26,16 @@ public:
     bool IsTyping() const { return _typewriter.IsTyping(); }
     /// A page has been typed and waits for the press that ends it.
     bool IsWaitingForPress() const { return m_isWaitingForPress; }
+    /// The prompt to tap on, shown only while a press would end the page: not while the text types, nor while a
+    /// dialogue that waits for something else stays up.
+    void SetPrompt(Node* prompt);
 
 protected:
     void Start() override;
 
 private:
     void SetText(std::string plainText);
+    void SetWaitingForPress(bool isWaiting);
 
     TypewriterLabel& _typewriter;
     Label& _textLabel;
@@ -39,6 +43,7 @@ private:
     float m_minHeight;
     const InputAction* _inputAction = nullptr;
     bool m_isWaitingForPress = false;
+    Handle<Node> m_prompt;
     Lifetime m_life;
 };
 

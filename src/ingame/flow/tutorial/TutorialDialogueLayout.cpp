@@ -46,6 +46,7 @@ TutorialDialogueView& BuildTutorialDialogueView(Node& root) {
     next.SetAlign(TextAlign::Right, TextVerticalAlign::Middle);
     next.GetNode().Place({1, 0}, {-40, 24}, {360, 44});
     parts.dialog = &balloon.Add<SimpleDialogue>(typewriter, text, k_textTop + k_promptSpace, 200);
+    parts.dialog->SetPrompt(&next.GetNode());
 
     auto& source = balloon.Add<AudioSource>();
     balloon.Add<DialogSoundWriter>(&source, &typewriter, BlipClips());
