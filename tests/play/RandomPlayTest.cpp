@@ -50,10 +50,12 @@ TEST_P(RandomPlay, NeverCrashesLogsAnErrorOrStops) {
 
     EXPECT_EQ(report.fault, "") << "seed " << seed;
     fmt::print("seed {}: {} frames in {:.0f} s ({:.0f} a second), {} launches, {} scene loads, {} stages passed, "
-               "deepest stage {}, {} nodes at most\nscenes: {}\nplaces: {}\n",
+               "deepest stage {}, {} level clears, {} endless stages, {} results, {} sensible moves, {} nodes at "
+               "most\nscenes: {}\nruns: {}\nplaces: {}\n",
                seed, report.frames, took.count(), static_cast<double>(report.frames) / took.count(), report.launches,
-               report.sceneLoads, report.stagesPassed, report.deepestStage, report.mostNodes,
-               fmt::join(report.scenes, ", "), fmt::join(report.places, ", "));
+               report.sceneLoads, report.stagesPassed, report.deepestStage, report.levelClears, report.endlessStages,
+               report.results, report.sensibleMoves, report.mostNodes, fmt::join(report.scenes, ", "),
+               fmt::join(report.runs, ", "), fmt::join(report.places, ", "));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::ValuesIn(Games()),
