@@ -265,8 +265,11 @@ Vec2 RandomPlayer::Anywhere() {
 void RandomPlayer::Note(std::string move) {
     m_moves.push_back(fmt::format("{:>9} {}", m_report.frames, move));
     static const bool s_isTracing = std::getenv("TORV_PLAY_TRACE") != nullptr;
-    if (s_isTracing)
+    if (s_isTracing) {
+        // At once: a sanitizer's report ends the process without flushing.
         fmt::print("{} ({} nodes)\n", m_moves.back(), NodeCount());
+        std::fflush(stdout);
+    }
     if (m_moves.size() > k_movesKept)
         m_moves.pop_front();
 }
