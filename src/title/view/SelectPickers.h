@@ -81,6 +81,8 @@ public:
     Label* m_levelText = nullptr;
     Label* m_descriptionText = nullptr;
     Node* m_levelItemRoot = nullptr;
+    /// Names the items of a level that has some.
+    Node* m_levelItemCaption = nullptr;
     TorvButton* m_NextButton = nullptr;
     TorvButton* m_PrevButton = nullptr;
     SelectStepUI* m_selectStep = nullptr;
