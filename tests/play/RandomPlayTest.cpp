@@ -61,11 +61,11 @@ TEST_P(RandomPlay, NeverCrashesLogsAnErrorOrStops) {
     EXPECT_EQ(report.fault, "") << "seed " << seed;
     fmt::print("seed {}: {} frames in {:.0f} s ({:.0f} a second), {} launches, {} scene loads, {} stages passed, "
                "deepest stage {}, {} level clears, {} endless stages, {} results, {} sensible moves, {} nodes at "
-               "most\nscenes: {}\nruns: {}\nplaces: {}\n",
+               "most\nscenes: {}\nruns: {}\ncleared: {}\nplaces: {}\n",
                seed, report.frames, took.count(), static_cast<double>(report.frames) / took.count(), report.launches,
                report.sceneLoads, report.stagesPassed, report.deepestStage, report.levelClears, report.endlessStages,
                report.results, report.sensibleMoves, report.mostNodes, fmt::join(report.scenes, ", "),
-               fmt::join(report.runs, ", "), fmt::join(report.places, ", "));
+               fmt::join(report.runs, ", "), fmt::join(report.cleared, ", "), fmt::join(report.places, ", "));
 }
 
 // The sensible spells are what carry random play into the late stages; a screen that they no longer read, such as a

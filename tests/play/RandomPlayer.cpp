@@ -1,6 +1,8 @@
 #include "RandomPlayer.h"
 
 #include "core/run/PlayData.h"
+#include "core/save/UserData.h"
+#include "core/settings/TownSetting.h"
 #include "engine/widgets/Selectable.h"
 
 #include <chrono>
@@ -84,6 +86,10 @@ RandomPlayer::Report RandomPlayer::Play(std::int64_t frames, double seconds) {
             std::fflush(stdout);
         }
     }
+    if (App::UserData* saves = App::UserData::TryInstance())
+        for (const auto& town : App::Settings::TownSetting::Instance()->TownDataList)
+            for (const std::string& level : saves->StageClearStatus.GetClearList(town.ID))
+                m_report.cleared.insert(town.ID + "/" + level);
     return m_report;
 }
 
@@ -301,14 +307,18 @@ void RandomPlayer::Notice() {
             m_run = run;
             m_report.runs.insert(run);
         }
-        const bool isRegistered = play->PlayRecordData.isClearRegistered;
-        if (isRegistered && !m_wasClearRegistered)
-            ++m_report.levelClears;
-        m_wasClearRegistered = isRegistered;
+        m_wasClearRegistered = play->PlayRecordData.isClearRegistered;
     } else {
         m_run.clear();
         m_wasClearRegistered = false;
     }
+    // A level clear asks whether to go on endless: the run's only question with a second answer. A continued run
+    // restores the flag of its clear, but asks nothing again.
+    const Node* question = m_game.GetEngine().Scenes().Find("MessageWindow/Window/Message/Panel/Buttons/Button2");
+    const bool isAsking = scene == "InGame_Mobile" && question && question->IsActiveInHierarchy();
+    if (isAsking && !m_wasAsking)
+        ++m_report.levelClears;
+    m_wasAsking = isAsking;
     const Node* result = m_game.GetEngine().Scenes().Find("GameResult/Result");
     const bool isResultShown = result && result->IsActiveInHierarchy();
     if (isResultShown && !m_wasResultShown)

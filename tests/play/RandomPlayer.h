@@ -44,8 +44,9 @@ public:
         int results = 0;
         /// The moves made in spells of sensible play.
         int sensibleMoves = 0;
-        /// Each "Town/Level" that a run was played in.
+        /// Each "Town/Level" that a run was played in, and each that the saves hold as cleared at the end.
         std::set<std::string> runs;
+        std::set<std::string> cleared;
         int mostNodes = 0;
         std::set<std::string> scenes;
         /// The top-level parts of a scene whose controls were tapped, as "Scene/Part".
@@ -124,6 +125,7 @@ private:
     std::optional<Vec2Int> m_chosenCell;
     bool m_wasResultShown = false;
     bool m_wasClearRegistered = false;
+    bool m_wasAsking = false;
     std::string m_run;
 };
 
