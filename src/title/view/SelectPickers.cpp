@@ -25,9 +25,8 @@ const TownSetting::TownData& TownAt(int index) {
 // Step dots
 
 void SelectStepUI::Setup(int count) {
-    // A single dot says nothing: there is nowhere else to step.
     for (int i = 0; i < std::ssize(m_stepRootList); ++i)
-        m_stepRootList[i]->SetActive(count > 1 && i < count);
+        m_stepRootList[i]->SetActive(i < count);
 }
 
 void SelectStepUI::SetActiveStep(int index) {

@@ -17,7 +17,7 @@ public:
     std::vector<Node*> m_stepRootList;
     std::vector<Node*> m_stepList;
 
-    /// Shows the first `count` dots; the row shows only with two or more.
+    /// Shows the first `count` dots, all of them when `count` is larger.
     void Setup(int count);
     void SetActiveStep(int index);
 };

@@ -58,8 +58,9 @@ CardScreen AddCardScreen(Node& parent, const std::string& name, const std::strin
     screen.root->Get<Image>()->SetColor(k_dim.WithAlpha(0.45f));
     Outlined(AddLabel(*screen.root, "Title", UIText(titleKey), {1000, 60}, TextStyle::Heading))
         .GetNode()
-        .SetAnchoredPosition({0, 282});
-    screen.cards = &screen.root->AddChild("Cards").SetAnchoredPosition({0, -104});
+        .SetAnchoredPosition({0, 200});
+    // The cards reach over the dimmed columns, so they keep below the columns' titles.
+    screen.cards = &screen.root->AddChild("Cards").SetAnchoredPosition({0, -148});
     RowLayout& bar = AddRow(*screen.root, "Buttons", k_gapLarge);
     bar.GetNode().Place({0.5f, 0}, {0, 44}, {1800, k_buttonSize.y});
     screen.buttons = &bar.GetNode();
