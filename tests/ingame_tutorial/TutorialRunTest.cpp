@@ -3,9 +3,11 @@
 #include "core/save/UserData.h"
 #include "engine/runtime/Random.h"
 #include "ingame/InGameScene.h"
+#include "ingame/board/scenery/CharacterCountView.h"
 #include "ingame/board/tiles/TileView.h"
 #include "ingame/board/tiles/TileViewManager.h"
 #include "ingame/flow/tutorial/TutorialDialogueView.h"
+#include "model/board/CharacterManager.h"
 #include "model/board/LandTile.h"
 #include "model/run/GameLogic.h"
 #include "support/GameSession.h"
@@ -33,6 +35,11 @@ constexpr std::string_view k_messagePanel = "MessageWindow/Window/Message/Panel"
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
 }
 
 /// How a newcomer plays the tutorial: which card the first draw takes, and how often they do something else.
@@ -101,6 +108,9 @@ protected:
                 GetEngine().Step(6);
                 // A dialogue that comes with a message leaves the message readable.
                 const Node* balloon = Shown(k_balloon);
+                if (const Node* screen = Shown("TutorialDialogue/Root");
+                    screen && balloon && dialogue->GetParts().dialog->IsWaitingForPress())
+                    EXPECT_TRUE(Inside(balloon->WorldRect(), screen->WorldRect())) << dialogue->CurrentKey();
                 if (const Node* message = Shown(k_messagePanel);
                     message && balloon && dialogue->GetParts().dialog->IsWaitingForPress()) {
                     ++m_pagesOverMessages;
@@ -134,6 +144,10 @@ protected:
         }
         if (Node* cards = Shown(k_cards); cards && cards->ChildCount() > 0 && !Shown(k_tilePicker)) {
             GetEngine().Step(30);
+            // While a draw holds the clock, the worker counter shows the workers the run has.
+            if (auto* count = GetEngine().Scenes().FindComponent<App::InGame::View::CharacterCountView>();
+                count && Logic())
+                EXPECT_EQ(count->current, std::ssize(Logic()->Context().CharacterManager->Characters()));
             const int card = m_draws == 0 ? GetParam().firstCard : 0;
             if (card < cards->ChildCount()) {
                 if (Node* body = cards->Child(card).Find("Body"); body && GetEngine().Tap(*body))

@@ -50,8 +50,8 @@ void ModeButtonUI::Start() {
 
 void ModeButtonUI::SetState(bool isActive) {
     m_grayOutObject->SetActive(!isActive);
-    // The current tab keeps its colours but lets taps through.
-    m_button->GetNode().SetReceivesPointer(!isActive);
+    // The current tab keeps its colours and its description on hover; a tap on it changes nothing and is silent.
+    m_button->m_useClickSE = !isActive;
 }
 
 // Normal mode
@@ -154,6 +154,11 @@ Task<> GameSelectView::SetupTask() {
         m_specialModeButtonUI->OnClick().Subscribe([this] { ChangeMode(m_specialModeView); }).AddTo(Life());
         m_challengeModeButtonUI->OnClick().Subscribe([this] { ChangeMode(m_challengeModeView); }).AddTo(Life());
     }
+}
+
+void GameSelectView::Update() {
+    if (m_isOpen && m_startButton)
+        m_startButton->SetInteractable(!CurrentGameMode || !CurrentGameMode->IsLock());
 }
 
 void GameSelectView::ChangeMode(IGameMode* mode) {
