@@ -24,8 +24,9 @@ constexpr int k_runs = 20;
 constexpr int k_stagesPerRun = 2;
 constexpr int k_framesPerPicture = 4;
 constexpr double k_memoryBudgetMb = 250;
-/// Of the memory allocated, between the fifth run and the last: the first ones fill the glyph pages and the caches.
-constexpr double k_growthBudgetMb = 4;
+/// Of the memory allocated, between the fifth run and the last: the first ones fill the glyph pages. From run to run
+/// it wanders by a few hundred kilobytes with what the last screens showed.
+constexpr double k_growthBudgetMb = 1;
 constexpr std::size_t k_warmRuns = 5;
 
 /// A line of /proc/self/status, in megabytes.

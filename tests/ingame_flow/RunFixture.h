@@ -97,6 +97,16 @@ protected:
         TapIfShown(retry ? k_resultRetry : k_resultTitle);
     }
 
+    /// Steps for a while, answering what asks the player meanwhile.
+    void AnswerFor(float seconds) {
+        GetEngine().StepUntil(
+            [&] {
+                Answer();
+                return false;
+            },
+            seconds);
+    }
+
     /// Steps until the stage clock runs, answering what asks the player on the way.
     void WaitForStageStart(float maxSeconds = 30) {
         ASSERT_TRUE(GetEngine().StepUntil(

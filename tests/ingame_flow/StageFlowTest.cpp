@@ -26,12 +26,7 @@ TEST_F(StageFlowTest, TheFirstStageStartsAndItsClockRuns) {
     LoadRun();
     WaitForStageStart();
     Recorded<UpdateTimeArgs> timer(Logic()->OnUpdateTimer());
-    GetEngine().StepUntil(
-        [&] {
-            Answer();
-            return false;
-        },
-        2);
+    AnswerFor(2);
     ASSERT_GE(timer.size(), 30u);
     EXPECT_GT(timer.front().TimeLimit, timer.back().TimeLimit);
     EXPECT_EQ(Play().StageLevel, 0);

@@ -54,12 +54,7 @@ TEST_F(MenuTest, TitleAndRetryFromTheMenuLeaveTheRunCleanlyAtAnyMoment) {
         LoadRun();
         const auto* firstLogic = Logic();
         const float wait = std::uniform_real_distribution<float>(0, 40)(random);
-        GetEngine().StepUntil(
-            [&] {
-                Answer();
-                return false;
-            },
-            wait);
+        AnswerFor(wait);
         if (IsOnTitle())
             continue;
         OpenBy(k_menuIcon, [&] { return Menu().IsOpen(); });
@@ -109,12 +104,7 @@ TEST_F(MenuTest, ADoubleTapOpensTheMenuAndTheRecordsOnceAndTheTutorialNeither) {
                                Case{k_recordsIcon, k_recordsClose, [&] { return Records().IsOpen(); }}}) {
         SCOPED_TRACE(window.icon);
         // The stage's first draw comes as it starts; let it come and go first.
-        GetEngine().StepUntil(
-            [&] {
-                Answer();
-                return false;
-            },
-            3);
+        AnswerFor(3);
         WaitForStageStart();
         ASSERT_TRUE(IsRunning());
         Tap(window.icon);
@@ -202,12 +192,7 @@ TEST_F(MenuTest, TheRecordsShowTheRunningStageFirstAndPageWithinTheList) {
     ASSERT_EQ(stages.size(), 2u);
     stages[1]->faciityRecordList.at(1)->totalMoney = 500;
     stages[1]->faciityRecordList.at(2)->totalMoney = 900;
-    GetEngine().StepUntil(
-        [&] {
-            Answer();
-            return false;
-        },
-        3);
+    AnswerFor(3);
     WaitForStageStart();
     OpenBy(k_recordsIcon, [&] { return Records().IsOpen(); });
     auto& page = *Records().GetParts().stageRecordView;
@@ -307,12 +292,7 @@ Task<> Keep(Task<RewardType> task, std::optional<RewardType>* answer) {
 TEST_F(MenuTest, TheStageRewardPanelAnswersTheFirstButtonPressedDown) {
     LoadRun();
     WaitForStageStart();
-    GetEngine().StepUntil(
-        [&] {
-            Answer();
-            return false;
-        },
-        3);
+    AnswerFor(3);
     WaitForStageStart();
     TimeScaleManager::Instance()->AddTimeScale(0);
     auto& panel = View<StageRewardView>();

@@ -9,7 +9,7 @@
 #include "ingame/board/tiles/BoardViews.h"
 #include "ingame/board/tiles/TileViewManager.h"
 #include "ingame/panels/PanelViews.h"
-#include "support/GameSession.h"
+#include "support/BoardScene.h"
 #include "support/LogCapture.h"
 #include "ui/input/DoubleClickChecker.h"
 
@@ -23,17 +23,11 @@ namespace Settings = App::Settings;
 namespace Data = App::InGame::Data;
 
 /// The board and the choice, shop and status panels in a scene of the real game, set up and in a stage.
-class PanelFixture : public ::testing::Test, public GameSession {
+class PanelFixture : public ::testing::Test, public BoardScene {
 protected:
-    explicit PanelFixture(bool tapTwice = false) {
-        DoubleClickChecker::m_enabled = tapTwice;
-        RegisterSceneryTemplates();
-        // The stands under the facilities are the board's business, not what these tests look at.
-        auto& assets = GetEngine().Scenes().Assets();
-        for (const auto& row : Settings::FacilitySetting::Instance()->FacilityDataList)
-            for (int level = 1; level <= row.MaxLevel; ++level)
-                if (const auto address = FacilityView::StandAddress(row, level); !assets.HasSprite(address))
-                    assets.AddSprite(address, {});
+    explicit PanelFixture(bool tapTwice = false) : BoardScene(tapTwice) {
+        // The stands under the facilities are the board's business; the cards' pictures are these tests' own.
+        StubFacilityPictures(false);
         GetEngine().Scenes().AddScene("Panels", [](Node& root) {
             BuildBoardViews(root);
             BuildPanelViews(root);
@@ -44,23 +38,6 @@ protected:
         Await(board->SetupTask());
         Await(board->StageStartTask());
         Time::SetScale(0);
-    }
-
-    ~PanelFixture() override { DoubleClickChecker::m_enabled = false; }
-
-    /// Steps frames until the task is done; fails after ten seconds.
-    template <class T>
-    T Await(Task<T> task) {
-        for (int frame = 0; frame < 600 && !task.IsDone(); ++frame)
-            GetEngine().Step();
-        EXPECT_TRUE(task.IsDone());
-        return task.Result();
-    }
-
-    /// Starts a task as the presenter does, without awaiting it.
-    template <class T>
-    void Start(Task<T> task) {
-        life.Spawn(std::move(task));
     }
 
     /// Taps a node's centre; fails when something else takes the tap.
@@ -90,9 +67,6 @@ protected:
     }
 
     Data::Grid<Data::TileData> EmptyBoard() const { return Data::Grid<Data::TileData>(5, 5); }
-
-    TileViewManager* board = nullptr;
-    Lifetime life;
 };
 
 } // namespace Torv::Testing

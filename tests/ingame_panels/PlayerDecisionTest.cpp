@@ -147,6 +147,20 @@ public:
         }
         return std::nullopt;
     }
+    /// Taps the hold mark of the first card that shows one; null, and a failure, when no card can be held.
+    View::FacilitySelectUI* HoldFirstHoldable() {
+        const auto& cards = Draw().Cards();
+        const auto holdable = std::ranges::find_if(cards, [](const auto* card) { return card->IsHoldMarkShown(); });
+        if (holdable == cards.end()) {
+            ADD_FAILURE() << "no card can be held";
+            return nullptr;
+        }
+        if (!GetEngine().Tap(*(*holdable)->GetParts().holdImage)) {
+            ADD_FAILURE() << "the hold mark cannot be tapped";
+            return nullptr;
+        }
+        return *holdable;
+    }
     int SlotOf(int entry) {
         const auto& cards = Draw().Cards();
         return static_cast<int>(std::ranges::find_if(cards, [entry](auto* card) { return card->Index() == entry; }) -
@@ -243,12 +257,10 @@ const Decision k_decisions[] = {
      [](PlayerDecisionTest& t) {
          // A held card comes back in the next deal, by when the same facility stands on the board.
          t.WaitForDraw();
-         const auto& cards = t.Draw().Cards();
-         const auto holdable = std::ranges::find_if(cards, [](const auto* card) { return card->IsHoldMarkShown(); });
-         ASSERT_NE(holdable, cards.end());
-         const int entry = (*holdable)->Index();
+         const auto* held = t.HoldFirstHoldable();
+         ASSERT_TRUE(held);
+         const int entry = held->Index();
          const std::string id = t.deal.FacilityDataList.at(entry)->ID;
-         ASSERT_TRUE(t.GetEngine().Tap(*(*holdable)->GetParts().holdImage));
          t.SkipDraw();
          t.Build(t.k_c, id);
          t.WaitForDraw();
@@ -298,15 +310,13 @@ const Decision k_decisions[] = {
     {"Hold",
      [](PlayerDecisionTest& t) {
          t.WaitForDraw();
-         const auto& cards = t.Draw().Cards();
-         const auto holdable = std::ranges::find_if(cards, [](const auto* card) { return card->IsHoldMarkShown(); });
-         ASSERT_NE(holdable, cards.end());
-         const int entry = (*holdable)->Index();
+         const auto* held = t.HoldFirstHoldable();
+         ASSERT_TRUE(held);
+         const int entry = held->Index();
          const std::string id = t.deal.FacilityDataList.at(entry)->ID;
-         ASSERT_TRUE(t.GetEngine().Tap(*(*holdable)->GetParts().holdImage));
          t.GetEngine().StepSeconds(0.2f);
          EXPECT_TRUE(t.deal.FacilityDataList.at(entry)->IsHold);
-         EXPECT_TRUE((*holdable)->IsHeld());
+         EXPECT_TRUE(held->IsHeld());
          t.SkipDraw();
          // The next deal keeps the held card in its place, marked.
          t.WaitForDraw();

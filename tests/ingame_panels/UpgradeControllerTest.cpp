@@ -41,6 +41,17 @@ protected:
         ASSERT_TRUE(Screen().GetParts().buttonUIGroup->IsActive());
     }
 
+    /// Places a facility that can be held on (0, 0), opens a draw and then its replace picker; gives the facility.
+    const Settings::FacilitySetting::FacilityData& OpenReplaceOfPlacedFacility() {
+        const auto& row = FacilityOfRarity(true);
+        Place({0, 0}, row.ID);
+        args.CurrentTileDataList.At(0, 0).Facility = Data::FacilityData{.ID = row.ID, .Status = {.Level = 1}};
+        OpenDraw(row.ID, {{1, 1}});
+        TapNode(Button("Replace"));
+        Wait(0.3f);
+        return row;
+    }
+
     Data::UpgradeFacilityArgs args{.CurrentTileDataList = EmptyBoard()};
     std::unique_ptr<UpgradeFacilityController> controller;
     std::vector<Data::SelectedUpgradeFacilityArgs> selected;
@@ -95,12 +106,7 @@ TEST_F(UpgradeControllerTest, ACancelledTilePickBringsTheSameCardsBack) {
 }
 
 TEST_F(UpgradeControllerTest, AMoveIsShownThenPublishedHalfASecondLater) {
-    const auto& row = FacilityOfRarity(true);
-    Place({0, 0}, row.ID);
-    args.CurrentTileDataList.At(0, 0).Facility = Data::FacilityData{.ID = row.ID, .Status = {.Level = 1}};
-    OpenDraw(row.ID, {{1, 1}});
-    TapNode(Button("Replace"));
-    Wait(0.3f);
+    OpenReplaceOfPlacedFacility();
     TapTile({0, 0});
     Wait(0.3f);
     TapTile({4, 4});
@@ -115,12 +121,7 @@ TEST_F(UpgradeControllerTest, AMoveIsShownThenPublishedHalfASecondLater) {
 }
 
 TEST_F(UpgradeControllerTest, ACancelledReplaceReturnsToTheCardsAndPublishesNothing) {
-    const auto& row = FacilityOfRarity(true);
-    Place({0, 0}, row.ID);
-    args.CurrentTileDataList.At(0, 0).Facility = Data::FacilityData{.ID = row.ID, .Status = {.Level = 1}};
-    OpenDraw(row.ID, {{1, 1}});
-    TapNode(Button("Replace"));
-    Wait(0.3f);
+    const auto& row = OpenReplaceOfPlacedFacility();
     auto& replace = SceneView<ReplaceTileSelectView>();
     TapTile({0, 0});
     Wait(0.3f);

@@ -9,7 +9,7 @@
 #include "ingame/board/scenery/SceneryViews.h"
 #include "ingame/board/tiles/BoardViews.h"
 #include "ingame/board/tiles/TileViewManager.h"
-#include "support/GameSession.h"
+#include "support/BoardScene.h"
 #include "ui/input/DoubleClickChecker.h"
 
 #include <gtest/gtest.h>
@@ -22,20 +22,12 @@ namespace Settings = App::Settings;
 namespace Data = App::InGame::Data;
 
 /// The board's views alone in a scene of the real game, set up and in a stage.
-class BoardFixture : public ::testing::Test, public GameSession {
+class BoardFixture : public ::testing::Test, public BoardScene {
 protected:
     /// `beforeSetup` runs once the scene is loaded, before the board is set up.
-    explicit BoardFixture(bool tapTwice = false, const std::function<void()>& beforeSetup = {}) {
-        DoubleClickChecker::m_enabled = tapTwice;
-        RegisterSceneryTemplates();
-        // Pictures are not what these tests look at; a missing one must not stop them.
-        auto& assets = GetEngine().Scenes().Assets();
-        for (const auto& row : Settings::FacilitySetting::Instance()->FacilityDataList)
-            for (int level = 1; level <= row.MaxLevel; ++level)
-                for (const auto& address :
-                     {FacilityView::StandAddress(row, level), Settings::FacilitySetting::GetSpriteAddress(row)})
-                    if (!assets.HasSprite(address))
-                        assets.AddSprite(address, {});
+    explicit BoardFixture(bool tapTwice = false, const std::function<void()>& beforeSetup = {}) : BoardScene(tapTwice) {
+        // Pictures are not what these tests look at.
+        StubFacilityPictures(true);
         GetEngine().Scenes().AddScene("Board", [](Node& root) { BuildBoardViews(root); });
         GetEngine().Scenes().LoadScene("Board");
         Wait(0.1f);
@@ -45,23 +37,6 @@ protected:
         Await(board->SetupTask());
         board->SetCollider(true);
         Await(board->StageStartTask());
-    }
-
-    ~BoardFixture() override { DoubleClickChecker::m_enabled = false; }
-
-    /// Steps frames until the task is done; fails after ten seconds.
-    template <class T>
-    T Await(Task<T> task) {
-        for (int frame = 0; frame < 600 && !task.IsDone(); ++frame)
-            GetEngine().Step();
-        EXPECT_TRUE(task.IsDone());
-        return task.Result();
-    }
-
-    /// Starts a task as the presenter does, without awaiting it.
-    template <class T>
-    void Start(Task<T> task) {
-        life.Spawn(std::move(task));
     }
 
     TileView& Tile(Vec2Int position) { return *board->GetTile(position); }
@@ -93,9 +68,6 @@ protected:
                 return row;
         throw std::logic_error("The master data has too few facilities");
     }
-
-    TileViewManager* board = nullptr;
-    Lifetime life;
 };
 
 } // namespace Torv::Testing

@@ -35,6 +35,11 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
 /// How a newcomer plays the tutorial: which card the first draw takes, and how often they do something else.
 struct Player {
     int firstCard = 0;
@@ -101,6 +106,9 @@ protected:
                 GetEngine().Step(6);
                 // A dialogue that comes with a message leaves the message readable.
                 const Node* balloon = Shown(k_balloon);
+                if (const Node* screen = Shown("TutorialDialogue/Root");
+                    screen && balloon && dialogue->GetParts().dialog->IsWaitingForPress())
+                    EXPECT_TRUE(Inside(balloon->WorldRect(), screen->WorldRect())) << dialogue->CurrentKey();
                 if (const Node* message = Shown(k_messagePanel);
                     message && balloon && dialogue->GetParts().dialog->IsWaitingForPress()) {
                     ++m_pagesOverMessages;

@@ -3,6 +3,7 @@
 #include "engine/platform/InputDevices.h"
 #include "engine/platform/PictureFiles.h"
 #include "engine/platform/Renderer.h"
+#include "engine/platform/TextureCache.h"
 #include "engine/platform/Viewport.h"
 #include "engine/runtime/TempFolder.h"
 #include "support/LogCapture.h"
@@ -171,6 +172,33 @@ TEST_F(EngineTest, AStillPictureIsNotDrawnAgain) {
         EXPECT_TRUE(renderer.DrawIfChanged(engine.Scenes(), {32, 18})) << i;
         EXPECT_FALSE(renderer.DrawIfChanged(engine.Scenes(), {32, 18})) << i;
     }
+}
+
+TEST(TextureCacheTest, KeepsOnlyTheCopiesDrawnLately) {
+    const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+    const SdlPointer<SDL_Renderer> native(SDL_CreateSoftwareRenderer(surface.get()));
+    TextureCache cache(*native);
+    std::vector<std::shared_ptr<Texture>> seenOnce;
+    for (int i = 0; i < 30; ++i) {
+        seenOnce.push_back(std::make_shared<Texture>(Bitmap(16, 16, k_red)));
+        cache.Get(seenOnce.back(), {1, 1});
+        cache.Get(seenOnce.back(), {2, 2});
+        cache.Prune();
+    }
+    const auto shown = std::make_shared<Texture>(Bitmap(16, 16, k_blue));
+    SDL_Texture* const copy = cache.Get(shown, {1, 1});
+    for (std::uint64_t picture = 0; picture <= TextureCache::k_idlePictures; ++picture) {
+        ASSERT_EQ(cache.Get(shown, {1, 1}), copy) << "a copy in use is kept, not made again";
+        cache.Prune();
+    }
+    EXPECT_EQ(cache.CopyCount(), 1u);
+    EXPECT_EQ(cache.Bytes(), 16u * 16 * sizeof(Pixel));
+
+    EXPECT_NE(cache.Get(seenOnce.front(), {2, 2}), nullptr) << "a dropped copy is made again when it is drawn";
+    EXPECT_EQ(cache.Bytes(), (16u * 16 + 8 * 8) * sizeof(Pixel));
+    seenOnce.front().reset();
+    cache.Prune();
+    EXPECT_EQ(cache.CopyCount(), 1u) << "the copies of a texture that died go at once";
 }
 
 TEST(ViewportTest, BarsFillWhatTheScreenHasBeyondSixteenByNine) {

@@ -62,6 +62,21 @@ TEST_F(TitleTest, TheModeWindowStartsTheChosenLevelOrTheTutorial) {
     }
 }
 
+TEST_F(TitleTest, TheLevelPickerShowsOneStepDotPerPlayableLevel) {
+    Veteran();
+    for (const std::size_t clears : {0u, 2u}) {
+        SCOPED_TRACE(clears);
+        Save().StageClearStatus.OfficeTownClearList.assign({"Level1", "Level2"});
+        Save().StageClearStatus.OfficeTownClearList.resize(clears);
+        Relaunch();
+        m_game.Tap("TitleButtons/Start");
+        m_game.Wait(0.5f);
+        // Before any clear only the first level can be played, and its single dot still shows.
+        for (int dot = 0; dot < 7; ++dot)
+            EXPECT_EQ(IsShown("GameSelect/Normal/Level/Steps/Dot" + std::to_string(dot)), dot <= int(clears)) << dot;
+    }
+}
+
 TEST_F(TitleTest, ALockedChoiceDoesNotStartAndClosingLeavesTheTitleAsItWas) {
     Veteran();
     Relaunch();

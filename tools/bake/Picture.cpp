@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <png.h>
 #include <stdexcept>
 
 namespace Torv::Bake {
@@ -78,7 +81,31 @@ void Picture::Draw(const Picture& source, int centerX, int centerY, int size) {
 
 void Picture::Save(const std::filesystem::path& file) const {
     std::filesystem::create_directories(file.parent_path());
-    Require(IMG_SavePNG(m_surface.get(), file.c_str()) == 0);
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> output(std::fopen(file.c_str(), "wb"), std::fclose);
+    if (!output)
+        throw std::runtime_error("cannot write " + file.string());
+    struct Writer {
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png ? png_create_info_struct(png) : nullptr;
+        ~Writer() { png_destroy_write_struct(&png, &info); }
+    } writer;
+    png_structp png = writer.png;
+    png_infop info = writer.info;
+    if (!info)
+        throw std::runtime_error("cannot start a PNG file");
+    if (setjmp(png_jmpbuf(png)))
+        throw std::runtime_error("cannot write " + file.string());
+    png_init_io(png, output.get());
+    png_set_IHDR(png, info, static_cast<png_uint_32>(Width()), static_cast<png_uint_32>(Height()), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Flat vector art: unfiltered rows leave long runs that the deflater finds, which makes files smaller and reading
+    // them several times faster than with filters chosen row by row.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 9);
+    png_write_info(png, info);
+    for (int y = 0; y < Height(); ++y)
+        png_write_row(png, reinterpret_cast<png_const_bytep>(&At(0, y)));
+    png_write_end(png, info);
 }
 
 } // namespace Torv::Bake

@@ -1,4 +1,5 @@
 #include "Gallery.h"
+#include "StageHeader.h"
 
 #include "core/settings/FacilitySetting.h"
 #include "core/settings/GroundSetting.h"
@@ -49,6 +50,7 @@ struct BoardScene {
         board->SetCollider(true);
         Run(board->StageStartTask());
         SceneView<RoundMoneyView>().StageStart();
+        ShowStageHeader(gallery, life, "Level1", 160);
     }
 
     void Run(Task<> task) {

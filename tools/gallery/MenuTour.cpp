@@ -37,11 +37,11 @@ bool IsRunning(Gallery& gallery) {
     return logic && logic->Context().IsStageStarted && !TimeScaleManager::Instance()->IsStop();
 }
 
-/// Steps until the stage clock runs, answering the messages, draws and shop on the way.
-void RunOn(Gallery& gallery) {
+/// Steps until the stage clock runs in a stage from `stage` on, answering the messages, draws and shop on the way.
+void RunOn(Gallery& gallery, int stage = 0, float seconds = 60) {
     const bool isRunning = gallery.GetEngine().StepUntil(
         [&] {
-            if (IsRunning(gallery))
+            if (PlayData::Instance()->StageLevel >= stage && IsRunning(gallery))
                 return true;
             for (const char* path : {k_messageButton, k_drawSkip, k_shopSkip})
                 if (IsShown(gallery, path)) {
@@ -50,9 +50,9 @@ void RunOn(Gallery& gallery) {
                 }
             return false;
         },
-        60);
+        seconds);
     if (!isRunning)
-        throw std::runtime_error("the stage never started");
+        throw std::runtime_error(fmt::format("stage {} never started", stage + 1));
 }
 
 /// A run in its second stage, with a few facilities that earned in the first.
@@ -69,20 +69,7 @@ void StartRun(Gallery& gallery) {
         Logic(gallery)->AddFacility(AddFacilityArgs{cell % 2 ? "ChickenFactory" : "Windmill", {cell / 3, cell % 3}});
     gallery.Wait(3);
     play.Money = BigInteger(1) << 30;
-    const bool isSecond = gallery.GetEngine().StepUntil(
-        [&] {
-            if (play.StageLevel >= 1 && IsRunning(gallery))
-                return true;
-            for (const char* path : {k_messageButton, k_drawSkip, k_shopSkip})
-                if (IsShown(gallery, path)) {
-                    gallery.GetEngine().Tap(*gallery.GetEngine().Scenes().Find(path));
-                    break;
-                }
-            return false;
-        },
-        180);
-    if (!isSecond)
-        throw std::runtime_error("the second stage never started");
+    RunOn(gallery, 1, 180);
     gallery.Wait(2);
     RunOn(gallery);
 }

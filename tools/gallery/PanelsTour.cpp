@@ -1,4 +1,5 @@
 #include "Gallery.h"
+#include "StageHeader.h"
 
 #include "core/run/PlayData.h"
 #include "core/settings/FacilityLevelSetting.h"
@@ -300,6 +301,8 @@ const Tour k_tour("panels", [](Gallery& gallery) {
     gallery.GetEngine().Scenes().LoadScene("PanelsTour");
     gallery.Wait(0.1f);
     Await(gallery, Find<TileViewManager>().SetupTask());
+    Lifetime header;
+    ShowStageHeader(gallery, header, "Level1", 160);
     Time::SetScale(0);
 
     Grid<TileData> board(5, 5);

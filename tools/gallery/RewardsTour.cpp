@@ -1,4 +1,5 @@
 #include "Gallery.h"
+#include "StageHeader.h"
 
 #include "core/run/PlayData.h"
 #include "core/settings/FacilitySetting.h"
@@ -107,6 +108,7 @@ const Tour k_tour("rewards", [](Gallery& gallery) {
     gallery.GetEngine().Scenes().LoadScene("RewardsTour");
     gallery.Wait(0.1f);
     Lifetime life;
+    ShowStageHeader(gallery, life, "Level5", BigInteger("2000000"));
     Fill(gallery, life);
     gallery.Shoot("rewards-stage");
 

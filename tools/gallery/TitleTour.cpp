@@ -71,6 +71,8 @@ const Tour k_tour("title", [](Gallery& gallery) {
     gallery.Tap("GameSelect/Normal/Town/Prev");
     gallery.Wait(0.3f);
     gallery.Tap("ModeSpecial");
+    // Off the tab, whose description would cover the level.
+    gallery.GetEngine().Hover({4, 4});
     gallery.Wait(0.2f);
     gallery.Shoot("mode-special-locked");
     gallery.Tap("GameSelect/Buttons/Close");
@@ -86,10 +88,14 @@ const Tour k_tour("title", [](Gallery& gallery) {
     gallery.Wait(0.3f);
     gallery.Shoot("mode-normal-town2");
     gallery.Tap("ModeSpecial");
+    gallery.GetEngine().Hover({4, 4});
     gallery.Wait(0.3f);
     gallery.Shoot("mode-special");
     gallery.Tap("ModeChallenge");
     gallery.Wait(0.3f);
+    gallery.Shoot("mode-challenge-description");
+    gallery.GetEngine().Hover({4, 4});
+    gallery.Wait(0.1f);
     gallery.Shoot("mode-challenge");
     gallery.Tap("GameSelect/Buttons/Close");
     gallery.Wait(0.5f);

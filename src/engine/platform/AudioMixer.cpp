@@ -27,6 +27,18 @@ float DecibelsToGain(float decibels) {
 
 enum class Group { Music, Effects };
 
+/// The sound of `cache`, loaded on its first use; null, and logged that once, when it cannot be loaded.
+template <class Sound, class Load>
+Sound* Cached(std::map<std::string, Sound*>& cache, const std::string& address, const Load& load) {
+    const auto [entry, isNew] = cache.try_emplace(address, nullptr);
+    if (isNew) {
+        entry->second = load();
+        if (!entry->second)
+            Log::Error("Cannot load the sound {}: {}", address, Mix_GetError());
+    }
+    return entry->second;
+}
+
 } // namespace
 
 struct AudioMixer::Device {
@@ -128,25 +140,15 @@ std::optional<AudioClip> AudioMixer::Load(const std::string& address) {
         return AudioClip{address, 0};
     // Long pieces are streamed rather than decoded whole, so their length comes from the stream.
     if (std::filesystem::path(address).extension() == ".ogg") {
-        const auto [entry, isNew] = m_device->musics.try_emplace(address, nullptr);
-        if (isNew) {
-            entry->second = Mix_LoadMUS((m_root / address).c_str());
-            if (!entry->second)
-                Log::Error("Cannot load the sound {}: {}", address, Mix_GetError());
-        }
-        if (!entry->second)
+        Mix_Music* music = Cached(m_device->musics, address, [&] { return Mix_LoadMUS((m_root / address).c_str()); });
+        if (!music)
             return std::nullopt;
-        return AudioClip{address, static_cast<float>(std::max(Mix_MusicDuration(entry->second), 0.0))};
+        return AudioClip{address, static_cast<float>(std::max(Mix_MusicDuration(music), 0.0))};
     }
-    const auto [entry, isNew] = m_device->chunks.try_emplace(address, nullptr);
-    if (isNew) {
-        entry->second = Mix_LoadWAV((m_root / address).c_str());
-        if (!entry->second)
-            Log::Error("Cannot load the sound {}: {}", address, Mix_GetError());
-    }
-    if (!entry->second)
+    Mix_Chunk* chunk = Cached(m_device->chunks, address, [&] { return Mix_LoadWAV((m_root / address).c_str()); });
+    if (!chunk)
         return std::nullopt;
-    return AudioClip{address, static_cast<float>(entry->second->alen) / (k_sampleRate * k_speakers * sizeof(Sint16))};
+    return AudioClip{address, static_cast<float>(chunk->alen) / (k_sampleRate * k_speakers * sizeof(Sint16))};
 }
 
 std::unique_ptr<IAudioVoice> AudioMixer::Play(const AudioClip& clip, bool loop, float volume,

@@ -5,10 +5,14 @@
 
 #include <SDL_image.h>
 #include <cstring>
+#include <png.h>
 
 namespace Torv {
 
-std::optional<Bitmap> LoadPicture(const std::filesystem::path& file) {
+namespace {
+
+/// Through the surfaces of the SDL loaders: for what is not a PNG file.
+std::optional<Bitmap> LoadAnyPicture(const std::filesystem::path& file) {
     const SdlPointer<SDL_Surface> loaded(IMG_Load(file.c_str()));
     const SdlPointer<SDL_Surface> surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)
                                                  : nullptr);
@@ -18,6 +22,26 @@ std::optional<Bitmap> LoadPicture(const std::filesystem::path& file) {
     const auto* row = static_cast<const std::byte*>(surface->pixels);
     for (int y = 0; y < bitmap.height; ++y, row += surface->pitch)
         std::memcpy(&bitmap.At(0, y), row, bitmap.width * sizeof(Pixel));
+    return bitmap;
+}
+
+} // namespace
+
+std::optional<Bitmap> LoadPicture(const std::filesystem::path& file) {
+    // Every picture of the game is a PNG file: decoded straight into its bitmap, without two copies in between.
+    constexpr int k_maxSide = 16384;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, file.c_str()))
+        return LoadAnyPicture(file);
+    const ScopeGuard free([&] { png_image_free(&png); });
+    if (png.width == 0 || png.height == 0 || png.width > k_maxSide || png.height > k_maxSide)
+        return std::nullopt;
+    png.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
+    static_assert(sizeof(Pixel) == 4);
+    if (!png_image_finish_read(&png, nullptr, bitmap.pixels.data(), 0, nullptr))
+        return std::nullopt;
     return bitmap;
 }
 

@@ -69,18 +69,43 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture, Vec2Int 
     if (const PixelRect changes = texture->TakeChanges(); changes.width > 0) {
         std::erase_if(entry.copies, [](const auto& copy) { return copy.first != Vec2Int{1, 1}; });
         for (const auto& [unreduced, copy] : entry.copies)
-            Upload(copy.get(), texture->Pixels(), changes);
+            Upload(copy.texture.get(), texture->Pixels(), changes);
     }
-    const auto [copy, isNew] = entry.copies.try_emplace(reduction);
+    const auto [found, isNew] = entry.copies.try_emplace(reduction);
+    Copy& copy = found->second;
+    copy.lastUsed = m_picture;
     if (isNew && !texture->Pixels().pixels.empty()) {
         Bitmap bitmap = Reduce(texture->Pixels(), reduction);
-        copy->second = Create(texture->IsDynamic() ? std::move(bitmap) : BleedEdges(std::move(bitmap)));
+        copy.bytes = bitmap.pixels.size() * sizeof(Pixel);
+        copy.texture = Create(texture->IsDynamic() ? std::move(bitmap) : BleedEdges(std::move(bitmap)));
     }
-    return copy->second.get();
+    return copy.texture.get();
 }
 
 void TextureCache::Prune() {
-    std::erase_if(m_entries, [](const auto& entry) { return entry.second.source.expired(); });
+    const std::uint64_t oldest = ++m_picture > k_idlePictures ? m_picture - k_idlePictures : 0;
+    for (auto entry = m_entries.begin(); entry != m_entries.end();) {
+        std::erase_if(entry->second.copies, [&](const auto& copy) { return copy.second.lastUsed < oldest; });
+        if (entry->second.copies.empty() || entry->second.source.expired())
+            entry = m_entries.erase(entry);
+        else
+            ++entry;
+    }
+}
+
+std::size_t TextureCache::CopyCount() const {
+    std::size_t count = 0;
+    for (const auto& [id, entry] : m_entries)
+        count += entry.copies.size();
+    return count;
+}
+
+std::size_t TextureCache::Bytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [id, entry] : m_entries)
+        for (const auto& [reduction, copy] : entry.copies)
+            bytes += copy.bytes;
+    return bytes;
 }
 
 SdlPointer<SDL_Texture> TextureCache::Create(const Bitmap& bitmap) {

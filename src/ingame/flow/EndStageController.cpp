@@ -2,12 +2,12 @@
 
 #include "core/common/BigIntegerExtensions.h"
 #include "core/run/PlayData.h"
+#include "core/run/RunLevel.h"
 #include "core/save/StageClearUtility.h"
 #include "core/save/UserData.h"
 #include "core/service/GamesServiceIds.h"
 #include "core/service/MobileLeaderboardManager.h"
 #include "core/settings/LevelSetting.h"
-#include "core/settings/StageSetting.h"
 #include "core/settings/TownSetting.h"
 #include "core/text/TextTable.h"
 #include "core/text/TextUtility.h"
@@ -44,26 +44,6 @@ constexpr int k_successfulStageCount = 10;
 
 Data::PlayData& Play() {
     return *Data::PlayData::Instance();
-}
-
-int LevelStageCount() {
-    const auto* level = Settings::LevelSetting::Instance()->GetLevelData(Play().GameLevelID);
-    if (!level)
-        throw std::runtime_error(fmt::format("レベル{}が見つかりませんでした", Play().GameLevelID));
-    return Settings::StageSetting::Instance()->StageCount(level->StageIndex);
-}
-
-TrailEffectType TokenTrail(TokenType type) {
-    return static_cast<TrailEffectType>(static_cast<int>(TrailEffectType::Token1) + static_cast<int>(type));
-}
-
-TrailEffectType ResourceTrail(ResourceType type) {
-    return static_cast<TrailEffectType>(static_cast<int>(TrailEffectType::Resource1) + static_cast<int>(type));
-}
-
-void PlayPayment() {
-    if (auto* audio = Core::Audio::AudioManager::Instance())
-        audio->PlaySE(Audio::SEKey::Payment);
 }
 
 } // namespace
@@ -114,7 +94,7 @@ Task<> EndStageController::ClearMessageTask(StageEndArgs args) {
                    Core::ToCustomString(args.TargetAmount, 2)),
         TextTable::GetUIText("StageClearButton"), true, true);
     CoinReservation payment = m_views.moneyView.Reserve();
-    PlayPayment();
+    Core::Audio::AudioManager::TryPlaySE(Audio::SEKey::Payment);
     co_await m_views.rewordEffectManager.GetRewordEffectTask_Spot(-args.TargetAmount, TrailEffectType::Coin, 1.0f);
     payment.Land(-args.TargetAmount);
 }
@@ -146,7 +126,7 @@ Task<> EndStageController::EndLevelTask(StageEndArgs args) {
     auto& play = Play();
     auto& messages = m_views.messageWindow;
     auto* userData = UserData::Instance();
-    const int stageCount = LevelStageCount();
+    const int stageCount = Data::RunLevelStageCount();
     const int stage = play.StageLevel;
     const bool isChallenge = play.GameLevelID == k_challengeLevelID;
 
@@ -243,7 +223,7 @@ Task<> EndStageController::UploadRankingTask() {
 
 template <class MarkSlot>
 void EndStageController::PaymentStep(int useTokenCount, MarkSlot markSlot) {
-    PlayPayment();
+    Core::Audio::AudioManager::TryPlaySE(Audio::SEKey::Payment);
     markSlot(m_views.shopView);
     m_life.Spawn(UseShopMoneyTokenTask(-useTokenCount));
     m_views.shopView.UpdatePurchaseAvailability();
@@ -287,8 +267,8 @@ Task<> EndStageController::BuyTokenResultTask(std::optional<BuyTokenArgs> args) 
         co_return;
     PaymentStep(args->UseTokenCount,
                 [index = args->ShopIndex, price = args->NewPrice](ShopView& shop) { shop.BuyToken(index, price); });
-    co_await m_views.rewordEffectManager.GetRewordEffectTask_Spot(args->TokenData.Count,
-                                                                  TokenTrail(args->TokenData.Type), 1.0f);
+    co_await m_views.rewordEffectManager.GetRewordEffectTask_Spot(args->TokenData.Count, TrailOf(args->TokenData.Type),
+                                                                  1.0f);
     m_views.tokenView.AddCount(args->TokenData.Type, args->TokenData.Count);
 }
 
@@ -301,15 +281,14 @@ Task<> EndStageController::BuySpecialResultTask(std::optional<BuySpecialArgs> ar
     switch (special.Type) {
     case Settings::SpecialType::BuyToken:
         if (const auto& tokens = special.TokenCountData) {
-            co_await m_views.rewordEffectManager.GetRewordEffectTask_Spot(tokens->Count, TokenTrail(tokens->Type),
-                                                                          1.0f);
+            co_await m_views.rewordEffectManager.GetRewordEffectTask_Spot(tokens->Count, TrailOf(tokens->Type), 1.0f);
             m_views.tokenView.AddCount(tokens->Type, tokens->Count);
         }
         break;
     case Settings::SpecialType::BuyResource:
         if (const auto& resources = special.ResourceCountData) {
-            co_await m_views.rewordEffectManager.GetRewordEffectTask_Spot(resources->Count,
-                                                                          ResourceTrail(resources->Type), 1.0f);
+            co_await m_views.rewordEffectManager.GetRewordEffectTask_Spot(resources->Count, TrailOf(resources->Type),
+                                                                          1.0f);
             m_views.resourceView.AddCount(resources->Type, resources->Count);
         }
         break;

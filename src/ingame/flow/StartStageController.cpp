@@ -2,8 +2,7 @@
 
 #include "core/common/BigIntegerExtensions.h"
 #include "core/run/PlayData.h"
-#include "core/settings/LevelSetting.h"
-#include "core/settings/StageSetting.h"
+#include "core/run/RunLevel.h"
 #include "core/text/TextTable.h"
 #include "core/text/TextUtility.h"
 #include "ingame/board/scenery/CharacterCountView.h"
@@ -24,15 +23,6 @@ namespace {
 /// Whether the stage brings workers, who come with towns of their own except in the town without workers.
 bool AddsWorkers(const StageStartArgs& args, const std::string& townID) {
     return !args.AddCharacterPositions.empty() && townID != "RobotTown";
-}
-
-/// The stages of the run's level; the stages from this one on are endless.
-int LevelStageCount() {
-    const auto* playData = Data::PlayData::Instance();
-    const auto* level = Settings::LevelSetting::Instance()->GetLevelData(playData->GameLevelID);
-    if (!level)
-        throw std::runtime_error(fmt::format("レベル{}が見つかりませんでした", playData->GameLevelID));
-    return Settings::StageSetting::Instance()->StageCount(level->StageIndex);
 }
 
 } // namespace
@@ -78,7 +68,7 @@ Task<> StartStageController::StartStageTask(StageStartArgs args) {
         co_await WhenAll(std::move(towns));
     }
 
-    m_endlessEndUI.SetActive(playData->StageLevel >= LevelStageCount());
+    m_endlessEndUI.SetActive(playData->StageLevel >= Data::RunLevelStageCount());
     co_await m_characterManager.StageStartTask();
     co_await m_timerView.StageStartTask(args);
     m_tileManager.SetCollider(true);

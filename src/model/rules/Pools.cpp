@@ -1,6 +1,7 @@
 #include "model/rules/Pools.h"
 
 #include "core/run/PlayData.h"
+#include "core/run/RunLevel.h"
 
 #include <stdexcept>
 
@@ -14,10 +15,7 @@ const TownSetting::TownData& CurrentTown() {
 }
 
 const LevelSetting::LevelData& CurrentLevel() {
-    const std::string& id = PlayData::Instance()->GameLevelID;
-    if (const auto* level = LevelSetting::Instance()->GetLevelData(id))
-        return *level;
-    throw std::runtime_error("The master data has no level " + id);
+    return RunLevel();
 }
 
 int StageWeight(const std::vector<int>& weightsByStage) {

@@ -76,6 +76,7 @@ void LibraryWindowUI::OnAttach() {
     m_windowRoot = &AddPanel(*m_rootTransform, "Window", {1760, 980}).GetNode().SetAnchoredPosition({0, -1080});
     Node& window = *m_windowRoot;
     m_closeButton = &AddCloseButton(window);
+    AddBanner(window, UIText("TitleLibrary"));
 
     m_facilityTabButton = &AddTab(window, "LibraryFacility", -700);
     m_itemTabButton = &AddTab(window, "LibraryItem", -405);
@@ -94,7 +95,8 @@ void LibraryWindowUI::OnAttach() {
     m_spaces = {30, 30};
 
     m_levelupToggleRoot = &AddPanel(window, "LevelUp", {420, 100}, PanelStyle::Inset).GetNode();
-    m_levelupToggleRoot->Place({1, 1}, {-130, -40}, {420, 100});
+    // Level with the tabs.
+    m_levelupToggleRoot->Place({1, 1}, {-130, -64}, {420, 92});
     m_levelupToggleButton = &AddToggle(*m_levelupToggleRoot, "Toggle", UIText("LibraryLevelUp"), 380);
 }
 

@@ -31,12 +31,6 @@ ClipPlayer& AddScaleClips(Node& node, Node& window) {
 constexpr Vec2 k_noticeSize{1000, 540};
 constexpr float k_noticeButtonY = -160;
 
-void AddMessage(Node& window, Vec2 size, const std::string& messageKey) {
-    AddLabel(window, "Message", UIText(messageKey), {size.x - 120, size.y - 300}, TextStyle::Paragraph)
-        .GetNode()
-        .SetAnchoredPosition({0, 40});
-}
-
 } // namespace
 
 Task<> DemoEventStageView::ShowTask() {
@@ -83,6 +77,21 @@ Task<> DemoEventPanel::ShowTask() {
     m_root->SetActive(false);
 }
 
+Node& DemoEventPanel::AttachNotice(const std::string& name, const std::string& titleKey,
+                                   const std::string& messageKey) {
+    const ModalWindow modal = AddModalWindow(GetNode().Stretch(), name, k_noticeSize, titleKey);
+    m_root = modal.root;
+    Node& window = *modal.window;
+    AddLabel(window, "Message", UIText(messageKey), {k_noticeSize.x - 120, k_noticeSize.y - 300}, TextStyle::Paragraph)
+        .GetNode()
+        .SetAnchoredPosition({0, 40});
+    m_aniamtion = &AddScaleClips(*m_root, window);
+    m_closeButton = &AddCloseButton(window);
+    m_inviteLinkButton =
+        &AddButton<TorvButton>(window, "Community", UIText("TitleCommunity"), ButtonStyle::Info, {380, 100});
+    return window;
+}
+
 void DemoEventPanel::Start() {
     m_inviteLinkButton->OnClick()
         .Subscribe([] { OpenLink(Settings::GameSetting::Instance()->ChatServerInviteLink); })
@@ -95,28 +104,14 @@ void DemoEventMessageView::Start() {
 }
 
 void DemoEventMessageView::OnAttach() {
-    const ModalWindow modal = AddModalWindow(GetNode().Stretch(), "DemoMessage", k_noticeSize, "DemoMessageTitle");
-    m_root = modal.root;
-    Node& window = *modal.window;
-    AddMessage(window, k_noticeSize, "DemoMessageText");
-    m_aniamtion = &AddScaleClips(*m_root, *modal.window);
-    m_closeButton = &AddCloseButton(window);
-    m_inviteLinkButton =
-        &AddButton<TorvButton>(window, "Community", UIText("TitleCommunity"), ButtonStyle::Info, {380, 100});
+    Node& window = AttachNotice("DemoMessage", "DemoMessageTitle", "DemoMessageText");
     m_inviteLinkButton->GetNode().SetAnchoredPosition({-220, k_noticeButtonY});
     m_storeButton = &AddButton<TorvButton>(window, "Store", UIText("DemoStore"), ButtonStyle::Positive, {380, 100});
     m_storeButton->GetNode().SetAnchoredPosition({220, k_noticeButtonY});
 }
 
 void DemoEventClearView::OnAttach() {
-    const ModalWindow modal = AddModalWindow(GetNode().Stretch(), "DemoClear", k_noticeSize, "DemoClearTitle");
-    m_root = modal.root;
-    Node& window = *modal.window;
-    AddMessage(window, k_noticeSize, "DemoClearText");
-    m_aniamtion = &AddScaleClips(*m_root, *modal.window);
-    m_closeButton = &AddCloseButton(window);
-    m_inviteLinkButton =
-        &AddButton<TorvButton>(window, "Community", UIText("TitleCommunity"), ButtonStyle::Info, {380, 100});
+    Node& window = AttachNotice("DemoClear", "DemoClearTitle", "DemoClearText");
     m_inviteLinkButton->GetNode().SetAnchoredPosition({0, k_noticeButtonY});
     m_noImageRoot = &window.AddChild("NoImage");
     m_idText = &AddLabel(window, "ID", {}, {300, 40}, TextStyle::Small);

@@ -39,6 +39,9 @@ public:
 
 protected:
     void Start() override;
+    /// Builds the notice's window with its message, its clips, its close button and its invite button, and returns
+    /// the window for the buttons of its own.
+    Node& AttachNotice(const std::string& name, const std::string& titleKey, const std::string& messageKey);
 };
 
 class DemoEventMessageView : public DemoEventPanel {

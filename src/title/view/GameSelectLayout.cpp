@@ -84,15 +84,18 @@ SelectLevelUI& AddLevelPicker(Node& panel, GameLevelType type, float x) {
     picker.m_isClearImage = &AddStamp(picture.GetNode(), "ClearedText");
     picker.m_levelText = &AddLabel(node, "Number", {}, {520, 60}, TextStyle::Heading);
     picker.m_levelText->SetAlign(TextAlign::Left).GetNode().Place({0, 1}, {340, -40}, {520, 60});
-    picker.m_levelText->GetNode().SetActive(type == GameLevelType::Normal);
     Label& description = AddLabel(node, "Description", {}, {520, 200}, TextStyle::Paragraph);
-    description.GetNode().Place({0, 1}, {340, type == GameLevelType::Normal ? -110 : -50}, {520, 200});
+    description.GetNode().Place({0, 1}, {340, -110}, {520, 200});
     picker.m_descriptionText = &description;
     std::tie(picker.m_PrevButton, picker.m_NextButton) = AddArrows(node, -90, 210);
     picker.m_selectStep = &AddSteps(node, {0, -90}, 7);
+    // The level's own items, after their caption along the bottom.
     auto& items = AddRow(node, "Items", k_gap);
-    items.GetNode().SetAnchoredPosition({0, -195});
+    items.GetNode().Place({0, 0.5f}, {340, -195}, {0, 96});
     picker.m_levelItemRoot = &items.GetNode();
+    Label& itemCaption = AddLabel(node, "ItemsCaption", UIText("LevelItemCaption"), {280, 48}, TextStyle::Small);
+    itemCaption.SetAlign(TextAlign::Right).GetNode().Place({0, 0.5f}, {40, -195}, {280, 48});
+    picker.m_levelItemCaption = &itemCaption.GetNode().SetActive(false);
     return picker;
 }
 

@@ -50,8 +50,8 @@ void ModeButtonUI::Start() {
 
 void ModeButtonUI::SetState(bool isActive) {
     m_grayOutObject->SetActive(!isActive);
-    // The current tab keeps its colours but lets taps through.
-    m_button->GetNode().SetReceivesPointer(!isActive);
+    // The current tab keeps its colours and its description on hover; a tap on it changes nothing and is silent.
+    m_button->m_useClickSE = !isActive;
 }
 
 // Normal mode

@@ -16,7 +16,7 @@ Node& AddStar(Node& parent, float side) {
 }
 
 ResourceCountsUI& AddResourceRow(Node& parent, const std::string& name, const std::string& captionKey, float y) {
-    Node& row = AddPanel(parent, name, {960, 80}, PanelStyle::Inset).GetNode().SetAnchoredPosition({0, y});
+    Node& row = AddPanel(parent, name, {936, 76}, PanelStyle::Inset).GetNode().SetAnchoredPosition({0, y});
     AddLabel(row, "Caption", UIText(captionKey), {340, 64})
         .SetAlign(TextAlign::Left)
         .GetNode()
@@ -36,7 +36,7 @@ ResourceCountsUI& AddResourceRow(Node& parent, const std::string& name, const st
 }
 
 Label& AddFigure(Node& parent, const std::string& name, const std::string& captionKey, float y) {
-    Label& value = AddValueRow(parent, name, captionKey, {440, 72});
+    Label& value = AddValueRow(parent, name, captionKey, {436, 72});
     value.SetFontSize(k_textBody);
     value.GetNode().Parent()->SetAnchoredPosition({250, y});
     return value;
@@ -56,6 +56,10 @@ void BuildHistoryItem(Node& root) {
     row.m_scoreText = &AddLabel(face, "Score", {}, {200, 48}, TextStyle::Heading);
     row.m_scoreText->SetAlign(TextAlign::Right).GetNode().Place({1, 0}, {-28, 14}, {200, 48});
     row.m_favIcon = &AddStar(face, 48).Place({1, 1}, {-22, -14}, {48, 48}).SetActive(false);
+    // The rim of the run whose details are shown; it stays put while the face sinks.
+    Image& selected = AddPanel(root, "Selected", k_rowSize + Vec2{8, 8}, PanelStyle::Frame);
+    selected.SetColor(k_gold);
+    row.m_selectedMark = &selected.GetNode().SetActive(false);
 }
 
 } // namespace
@@ -101,17 +105,17 @@ void HistoryView::OnAttach() {
 
     description.m_scoreText = &AddLabel(detail, "Score", {}, {420, 90}, TextStyle::Title);
     description.m_scoreText->GetNode().Place({1, 1}, {-30, -150}, {420, 90});
-    description.m_totalMoneyText = &AddFigure(detail, "TotalMoney", "HistoryTotalMoney", 95);
-    description.m_totalWorkCountText = &AddFigure(detail, "WorkCount", "HistoryWorkCount", 15);
-    description.m_developmentLevelCountText = &AddFigure(detail, "Development", "HistoryDevelopment", -65);
-    description.m_getResourcesView = &AddResourceRow(detail, "Gained", "HistoryGotResources", -150);
-    description.m_useResourcesView = &AddResourceRow(detail, "Used", "HistoryUsedResources", -235);
-    AddLabel(detail, "ItemsCaption", UIText("HistoryItems"), {200, 48}, TextStyle::Small)
-        .SetAlign(TextAlign::Left)
-        .GetNode()
-        .Place({0, 0}, {32, 46}, {200, 48});
+    description.m_totalMoneyText = &AddFigure(detail, "TotalMoney", "HistoryTotalMoney", 110);
+    description.m_totalWorkCountText = &AddFigure(detail, "WorkCount", "HistoryWorkCount", 32);
+    description.m_developmentLevelCountText = &AddFigure(detail, "Development", "HistoryDevelopment", -46);
+    description.m_getResourcesView = &AddResourceRow(detail, "Gained", "HistoryGotResources", -140);
+    description.m_useResourcesView = &AddResourceRow(detail, "Used", "HistoryUsedResources", -222);
+    description.m_itemsCaption = &AddLabel(detail, "ItemsCaption", UIText("HistoryItems"), {200, 48}, TextStyle::Small)
+                                      .SetAlign(TextAlign::Left)
+                                      .GetNode()
+                                      .Place({0, 0}, {32, 48}, {200, 48});
     auto& items = AddRow(detail, "Items", k_gapSmall);
-    items.GetNode().Place({0, 0}, {240, 30}, {0, 80});
+    items.GetNode().Place({0, 0}, {240, 20}, {0, 104});
     description.m_itemListRoot = &items.GetNode();
 }
 

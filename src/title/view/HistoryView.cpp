@@ -4,11 +4,13 @@
 #include "core/save/ScreenShotUtility.h"
 #include "core/save/UserData.h"
 #include "core/settings/ItemSetting.h"
+#include "core/settings/LevelSetting.h"
 #include "core/text/TextTable.h"
 #include "engine/scene/Tween.h"
 #include "ingame/board/rewards/ItemView.h"
 #include "title/view/TitleWidgets.h"
 #include "ui/assets/AssetLoadUtility.h"
+#include "ui/widgets/CustomNumberTextUI.h"
 
 namespace Torv::App::Title::View {
 namespace {
@@ -27,10 +29,34 @@ std::optional<Sprite> ScreenShotSprite(const std::string& timeStamp) {
     return Sprite::From(std::move(bitmap), 1);
 }
 
+/// "Level 2", "Special 1", "Challenge": the level as the mode select names it. An unknown level shows its ID.
+std::string LevelName(const std::string& levelID, const std::string& townID) {
+    using namespace Settings;
+    const LevelData* level = LevelSetting::Instance()->GetLevelData(levelID);
+    if (!level)
+        return levelID;
+    const auto numbered = [&](const std::string& format) {
+        const auto levels = LevelSetting::Instance()->GetLevelDataListByType(level->Type, townID);
+        const auto at = std::ranges::find(levels, level);
+        return at == levels.end() ? levelID : FormatNumber(format, static_cast<int>(at - levels.begin()) + 1);
+    };
+    switch (level->Type) {
+    case GameLevelType::Normal:
+        return numbered(TextTable::GetUIText("LevelText"));
+    case GameLevelType::Special:
+        return numbered(TextTable::GetUIText("ModeSpecial") + " {0}");
+    case GameLevelType::Challenge:
+        return TextTable::GetUIText("ModeChallenge");
+    case GameLevelType::Tutorial:
+        return TextTable::GetUIText("TutorialText");
+    }
+    return levelID;
+}
+
 } // namespace
 
 std::string HistoryTitle(const PlayRecordHistoryData& data) {
-    return data.levelID + "(" + TextTable::GetUIText(data.townID) +
+    return LevelName(data.levelID, data.townID) + " (" + TextTable::GetUIText(data.townID) +
            ") : " + TextTable::GetUIText(data.isClear ? "HistorySuccess" : "HistoryFailed");
 }
 
@@ -48,7 +74,7 @@ std::string HistoryDate(const std::string& timeStamp) {
 void HistoryItemUI::Setup(PlayRecordHistoryData& data) {
     m_titleText->SetText(HistoryTitle(data));
     m_dateText->SetText(HistoryDate(data.timeStamp));
-    m_scoreText->SetText(Core::ToCustomString(data.totalMoney, 2));
+    m_scoreText->SetText(Core::ToCustomString(data.totalMoney, k_shortDigits));
     m_favIcon->SetActive(data.isFav);
     Data = &data;
 }
@@ -77,13 +103,13 @@ Task<> HistoryDescription::SetupTask(HistoryItemUI* historyUI) {
     const PlayRecordHistoryData& data = *historyUI->Data;
     m_titleText->SetText(HistoryTitle(data));
     m_dateText->SetText(HistoryDate(data.timeStamp));
-    m_scoreText->SetText(Core::ToCustomString(data.totalMoney, 2));
+    m_scoreText->SetText(Core::ToCustomString(data.totalMoney, k_shortDigits));
     m_favIcon->SetActive(data.isFav);
     const auto screenShot = ScreenShotSprite(data.timeStamp);
     m_ssImage->SetSprite(screenShot.value_or(Sprite{}));
     m_ssImage->GetNode().SetActive(screenShot.has_value());
     m_noImage->SetActive(!screenShot.has_value());
-    m_totalMoneyText->SetText(data.totalMoney.str());
+    m_totalMoneyText->SetText(GroupThousands(data.totalMoney.str()));
     m_totalWorkCountText->SetText(std::to_string(data.totalWorkCount));
     m_developmentLevelCountText->SetText(std::to_string(data.developmentLevel));
     m_useResourcesView->SetResourceData(data.useResources);
@@ -91,6 +117,7 @@ Task<> HistoryDescription::SetupTask(HistoryItemUI* historyUI) {
 
     m_itemListRoot->DestroyChildren();
     const std::vector<std::string> items = data.itemList;
+    m_itemsCaption->SetActive(!items.empty());
     std::vector<Node*> icons(items.size(), nullptr);
     std::vector<Task<>> building;
     for (int i = 0; i < std::ssize(items); ++i)
@@ -173,11 +200,15 @@ Task<> HistoryView::ShowHistoryTask() {
         if (row == m_currentItem)
             return;
         AudioManager::Instance()->DontDestroyPlaySE(SEKey::ButtonSelect, true);
+        if (m_currentItem)
+            m_currentItem->SetSelected(false);
         m_currentItem = row;
+        row->SetSelected(true);
         m_detail.Renew().Spawn(m_historyDescription->SetupTask(row));
     });
     m_currentItem = m_itemList.empty() ? nullptr : m_itemList.back();
     if (m_currentItem) {
+        m_currentItem->SetSelected(true);
         m_detail.Renew().Spawn(m_historyDescription->SetupTask(m_currentItem));
         m_historyDescription->GetNode().SetActive(true);
     }

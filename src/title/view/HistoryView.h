@@ -19,6 +19,7 @@ public:
     Label* m_scoreText = nullptr;
     Node* m_favIcon = nullptr;
     TorvButton* m_button = nullptr;
+    Node* m_selectedMark = nullptr;
 
     /// The row's entry; it lives in the play history, which outlives the window.
     PlayRecordHistoryData* Data = nullptr;
@@ -28,6 +29,8 @@ public:
         return m_button->OnClick().Select([this] { return this; });
     }
     void SetFavIcon(bool active) { m_favIcon->SetActive(active); }
+    /// Marks the row whose details are shown.
+    void SetSelected(bool selected) { m_selectedMark->SetActive(selected); }
 };
 
 /// Three resource counts: food, energy and parts.
@@ -51,6 +54,8 @@ public:
     ResourceCountsUI* m_useResourcesView = nullptr;
     ResourceCountsUI* m_getResourcesView = nullptr;
     Node* m_itemListRoot = nullptr;
+    /// Shown only over a run that gained items.
+    Node* m_itemsCaption = nullptr;
     Image* m_ssImage = nullptr;
     Node* m_noImage = nullptr;
     TorvButton* m_favButton = nullptr;
@@ -98,7 +103,7 @@ private:
     bool m_isOpen = false;
 };
 
-/// "Level1(Office Town) : Cleared".
+/// "Level 1 (Office Town) : Cleared".
 std::string HistoryTitle(const PlayRecordHistoryData& data);
 /// "yyyy/MM/dd HH:mm:ss" from "yyyyMMddHHmmss"; a malformed stamp shows as it stands.
 std::string HistoryDate(const std::string& timeStamp);

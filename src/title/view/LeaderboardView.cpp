@@ -3,7 +3,6 @@
 #include "core/common/BigIntegerExtensions.h"
 #include "core/service/GamesServiceIds.h"
 #include "core/settings/TownSetting.h"
-#include "engine/scene/Tween.h"
 #include "title/view/TitleWidgets.h"
 
 namespace Torv::App::Title::View {
@@ -12,7 +11,7 @@ namespace {
 using namespace Theme;
 
 std::string BestText(const std::vector<std::int64_t>& scores) {
-    return scores.empty() ? "-" : Core::ToCustomString(BigInteger(scores.front()), 2);
+    return scores.empty() ? "-" : Core::ToCustomString(BigInteger(scores.front()), k_shortDigits);
 }
 
 } // namespace
@@ -41,12 +40,7 @@ Task<> LeaderboardView::ShowTask() {
         co_return;
     m_isOpen = true;
     Refresh();
-    m_root->SetActive(true);
-    m_windowRoot->SetScale(0);
-    co_await Tweens::Scale(*m_windowRoot, 1, 0.3f).SetEase(Ease::OutCubic);
-    co_await m_closeButton->OnClick().First();
-    co_await Tweens::Scale(*m_windowRoot, 0, 0.2f).SetEase(Ease::InCubic);
-    m_root->SetActive(false);
+    co_await ShowUntilClosedTask({m_root, m_windowRoot}, m_closeButton);
     m_isOpen = false;
 }
 
@@ -63,12 +57,13 @@ void LeaderboardView::OnAttach() {
     constexpr float k_scoreWidth = 180;
     constexpr float k_normalRight = -236;
     constexpr float k_challengeRight = -36;
-    AddLabel(scores, "Normal", UIText("LeaderboardNormal"), {k_scoreWidth, 60}, TextStyle::Heading)
+    // Body size, so that the two headings keep a gap between them in every language.
+    AddLabel(scores, "Normal", UIText("LeaderboardNormal"), {k_scoreWidth, 60})
         .GetNode()
         .Place({1, 1}, {k_normalRight - 24, -24}, {k_scoreWidth, 60});
-    AddLabel(scores, "Challenge", UIText("LeaderboardChallenge"), {k_scoreWidth + 40, 60}, TextStyle::Heading)
+    AddLabel(scores, "Challenge", UIText("LeaderboardChallenge"), {k_scoreWidth, 60})
         .GetNode()
-        .Place({1, 1}, {k_challengeRight - 4, -24}, {k_scoreWidth + 40, 60});
+        .Place({1, 1}, {k_challengeRight - 24, -24}, {k_scoreWidth, 60});
     const auto& towns = Settings::TownSetting::Instance()->TownDataList;
     for (std::size_t i = 0; i < towns.size(); ++i) {
         Node& row = AddPanel(scores, towns[i].ID, {812, 120}, PanelStyle::Card).GetNode();

@@ -1,6 +1,5 @@
 #include "title/view/LicenseView.h"
 
-#include "engine/scene/Tween.h"
 #include "title/view/TitleWidgets.h"
 
 namespace Torv::App::Title::View {
@@ -31,12 +30,7 @@ Task<> LicenseView::ShowTask() {
     if (m_isOpen)
         co_return;
     m_isOpen = true;
-    m_root->SetActive(true);
-    m_windowRoot->SetScale(0);
-    co_await Tweens::Scale(*m_windowRoot, 1, 0.3f).SetEase(Ease::OutCubic);
-    co_await m_closeButton->OnClick().First();
-    co_await Tweens::Scale(*m_windowRoot, 0, 0.2f).SetEase(Ease::InCubic);
-    m_root->SetActive(false);
+    co_await ShowUntilClosedTask({m_root, m_windowRoot}, m_closeButton);
     m_isOpen = false;
 }
 

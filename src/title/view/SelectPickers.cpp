@@ -6,6 +6,7 @@
 #include "core/settings/TownSetting.h"
 #include "core/text/TextTable.h"
 #include "core/text/TextUtility.h"
+#include "title/view/TitleWidgets.h"
 #include "ui/assets/AssetLoadUtility.h"
 
 #include <fmt/args.h>
@@ -17,15 +18,6 @@ using namespace Settings;
 
 const TownSetting::TownData& TownAt(int index) {
     return TownSetting::Instance()->TownDataList.at(static_cast<std::size_t>(index));
-}
-
-/// The format with its one placeholder filled; a broken format shows as it stands.
-std::string FormatNumber(const std::string& format, int number) {
-    try {
-        return fmt::format(fmt::runtime(format), number);
-    } catch (const fmt::format_error&) {
-        return format;
-    }
 }
 
 } // namespace
@@ -198,7 +190,14 @@ Task<> SelectLevelUI::SetupTask(int index, std::string townID, bool isLock) {
     co_await Core::LoadSpriteTask(*m_levelImage, LevelSetting::GetSpriteAddress(level));
     if (token.IsCancelled())
         co_return;
-    m_descriptionText->SetText(TextUtility::ConvertTagText(TextTable::GetUIText(level.ID)));
+    std::string description = TextTable::GetUIText(level.ID);
+    // A special level's text opens with its name in brackets, on a line of its own: that is its heading.
+    if (const auto end = description.find("]\n");
+        m_gameLevelType == GameLevelType::Special && description.starts_with('[') && end != std::string::npos) {
+        m_levelText->SetText(description.substr(1, end - 1));
+        description.erase(0, end + 2);
+    }
+    m_descriptionText->SetText(TextUtility::ConvertTagText(description));
     if (m_gameLevelType == GameLevelType::Normal) {
         m_levelText->SetText(FormatNumber(TextTable::GetUIText("LevelText"), index + 1));
         m_levelImageText->SetText(FormatNumber(m_formatImageText, index + 1));
@@ -211,9 +210,13 @@ Task<> SelectLevelUI::SetupItemTask(CancellationToken token) {
     const std::vector<Node*> oldCards = m_levelItemRoot->Children();
     if (m_levelIndex == 0) {
         m_levelItemRoot->DestroyChildren();
+        if (m_levelItemCaption)
+            m_levelItemCaption->SetActive(false);
         co_return;
     }
     const auto& ids = m_levelDataList.at(m_levelIndex)->ItemIDList;
+    if (m_levelItemCaption)
+        m_levelItemCaption->SetActive(!ids.empty());
     std::vector<OutGameItemUI*> cards(ids.size());
     std::vector<Task<>> building;
     for (int i = 0; i < std::ssize(ids); ++i)

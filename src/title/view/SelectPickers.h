@@ -17,7 +17,7 @@ public:
     std::vector<Node*> m_stepRootList;
     std::vector<Node*> m_stepList;
 
-    /// Shows the first `count` dots; the row shows only with two or more.
+    /// Shows the first `count` dots, all of them when `count` is larger.
     void Setup(int count);
     void SetActiveStep(int index);
 };
@@ -81,6 +81,8 @@ public:
     Label* m_levelText = nullptr;
     Label* m_descriptionText = nullptr;
     Node* m_levelItemRoot = nullptr;
+    /// Names the items of a level that has some.
+    Node* m_levelItemCaption = nullptr;
     TorvButton* m_NextButton = nullptr;
     TorvButton* m_PrevButton = nullptr;
     SelectStepUI* m_selectStep = nullptr;

@@ -1,5 +1,7 @@
 #include "title/view/TitleWidgets.h"
 
+#include "engine/scene/Tween.h"
+
 namespace Torv::App::Title::View {
 
 using namespace Theme;
@@ -29,6 +31,23 @@ Label& AddValueRow(Node& parent, const std::string& name, const std::string& cap
     Label& value = AddLabel(row, "Value", {}, half, TextStyle::Heading);
     value.SetAlign(TextAlign::Right).GetNode().Place({1, 0.5f}, {-k_gapLarge, 0}, half);
     return value;
+}
+
+std::string FormatNumber(const std::string& format, int number) {
+    try {
+        return fmt::format(fmt::runtime(format), number);
+    } catch (const fmt::format_error&) {
+        return format;
+    }
+}
+
+Task<> ShowUntilClosedTask(ModalWindow modal, TorvButton* closeButton) {
+    modal.root->SetActive(true);
+    modal.window->SetScale(0);
+    co_await Tweens::Scale(*modal.window, 1, 0.3f).SetEase(Ease::OutCubic);
+    co_await closeButton->OnClick().First();
+    co_await Tweens::Scale(*modal.window, 0, 0.2f).SetEase(Ease::InCubic);
+    modal.root->SetActive(false);
 }
 
 } // namespace Torv::App::Title::View

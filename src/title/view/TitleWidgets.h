@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/Task.h"
 #include "ui/theme/Builders.h"
 #include "ui/widgets/TorvButton.h"
 
@@ -16,12 +17,20 @@ struct ModalWindow {
     Node* window;
 };
 ModalWindow AddModalWindow(Node& parent, const std::string& name, Vec2 size, const std::string& titleKey);
+/// Pops the window open and waits for a click on `closeButton`; then shrinks the window away and hides it.
+Task<> ShowUntilClosedTask(ModalWindow modal, TorvButton* closeButton);
 
 /// The close button at a window's top-right corner.
 TorvButton& AddCloseButton(Node& window);
 
 /// A caption on the left of a row and a value on its right.
 Label& AddValueRow(Node& parent, const std::string& name, const std::string& captionKey, Vec2 size);
+
+/// The format with its one placeholder filled; a broken format shows as it stands.
+std::string FormatNumber(const std::string& format, int number);
+
+/// Money and scores as every title window shows them: one to three digits before the point, such as "1.2M".
+inline constexpr int k_shortDigits = 1;
 
 } // namespace Torv::App::Title::View
 

@@ -25,6 +25,11 @@ public:
     AudioSource* PlaySE(SEKey key, bool forcePlay = true, bool forceWork = false);
     /// Plays to its end across scene changes, also when the key has just been played.
     AudioSource* DontDestroyPlaySE(SEKey key, bool forcePlay = true);
+    /// `PlaySE` on the current service; silence where there is none, as in a scene that a test builds.
+    static void TryPlaySE(SEKey key, bool forcePlay = true) {
+        if (auto* audio = TryInstance())
+            audio->PlaySE(key, forcePlay);
+    }
 
     /// Always starts from the beginning, in place of the current music.
     AudioSource* PlayBGM(BGMKey key);

@@ -18,24 +18,10 @@ using App::InGame::Data::TokenType;
 using App::InGame::Data::UseItemAbilityArgs;
 using App::InGame::Data::UseItemAbilityType;
 using App::InGame::View::TrailEffectType;
+using App::InGame::View::TrailOf;
 using App::Settings::ItemSetting;
 
-namespace {
-
-TrailEffectType ResourceTrail(ResourceType type) {
-    return static_cast<TrailEffectType>(static_cast<int>(type) + 1);
-}
-
-TrailEffectType TokenTrail(TokenType type) {
-    return static_cast<TrailEffectType>(static_cast<int>(type) + 4);
-}
-
-void PlayCoinSound() {
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlaySE(SEKey::GetCoin);
-}
-
-} // namespace
+namespace {} // namespace
 
 void ItemViewManager::Awake() {
     m_moneyView = App::InGame::View::FindSceneView<App::InGame::View::MoneyView>(GetNode());
@@ -204,7 +190,7 @@ Task<> ItemViewManager::UseItemAbilityTask(UseItemAbilityArgs args) {
                 static_cast<ResourceType>(static_cast<int>(args.Type) - static_cast<int>(GetEnergyResource_Dev)));
         co_return;
     case GetCoin_LevelItem: {
-        PlayCoinSound();
+        AudioManager::TryPlaySE(SEKey::GetCoin);
         if (!m_moneyView || !m_rewordEffectManager)
             co_return;
         auto coin = m_moneyView->Reserve();
@@ -249,7 +235,7 @@ Task<> ItemViewManager::FlightTask(Handle<Node> source, UseItemAbilityArgs args)
     std::optional<App::InGame::View::CoinReservation> coin;
     switch (args.Type) {
     case GetCoin:
-        PlayCoinSound();
+        AudioManager::TryPlaySE(SEKey::GetCoin);
         AddRoundMoney(args.Value);
         if (m_moneyView)
             coin.emplace(m_moneyView->Reserve());
@@ -257,11 +243,10 @@ Task<> ItemViewManager::FlightTask(Handle<Node> source, UseItemAbilityArgs args)
     case GetEnergyResource:
     case GetPartsResource:
     case GetFoodResource:
-        trail =
-            ResourceTrail(static_cast<ResourceType>(static_cast<int>(args.Type) - static_cast<int>(GetEnergyResource)));
+        trail = TrailOf(static_cast<ResourceType>(static_cast<int>(args.Type) - static_cast<int>(GetEnergyResource)));
         break;
     default:
-        trail = TokenTrail(static_cast<TokenType>(static_cast<int>(args.Type) - static_cast<int>(GetToken1)));
+        trail = TrailOf(static_cast<TokenType>(static_cast<int>(args.Type) - static_cast<int>(GetToken1)));
         break;
     }
 
@@ -304,7 +289,7 @@ Task<> ItemViewManager::UpdateGetResourceObserverTask(int queue) {
 
 Task<> ItemViewManager::GetResourceTask(ResourceType type) {
     if (m_rewordEffectManager)
-        co_await m_rewordEffectManager->GetRewordEffectTask_Spot(1, ResourceTrail(type), 1);
+        co_await m_rewordEffectManager->GetRewordEffectTask_Spot(1, TrailOf(type), 1);
     if (m_resourceView)
         m_resourceView->AddCount(type, 1);
 }

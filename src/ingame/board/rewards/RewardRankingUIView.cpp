@@ -48,11 +48,11 @@ Task<> RewardRankingElementView::AppearTask() {
     co_await m_appearTweener;
 }
 
-Task<> RewardRankingElementView::DisappearTask() {
+Task<> RewardRankingElementView::DisappearTask(float fadeSeconds) {
     Interrupt();
     m_appearTweener.Kill();
     m_isAppear = false;
-    Fade(0);
+    Fade(0, fadeSeconds);
     m_appearTweener = Tweens::AnchoredX(GetNode(), m_basePosX + GetNode().Size().x, m_animationDuration)
                           .SetEase(Ease::OutCubic)
                           .SetUnscaled();
@@ -278,7 +278,10 @@ Task<> RewardRankingUIView::_UpdateListTask() {
         Node& node = row->rectTransform();
         const float y = -((height + m_spacing) * static_cast<float>(i) + static_cast<float>(m_padding.top));
         if (!isShown(i, *row)) {
-            row->Life().Spawn(row->DisappearTask());
+            // A row pushed off the end is gone before the one taking its place arrives, so that it never shows
+            // under the last row or past the list.
+            const bool pushedOff = static_cast<int>(i) >= m_maxView && row->facilityData().TotalReward > 0;
+            row->Life().Spawn(row->DisappearTask(pushedOff ? RewardRankingElementView::k_jumpFadeTime : -1.0f));
         } else if (slides[i]) {
             row->Life().Spawn(row->AppearTask());
             row->Life().Spawn(row->UpdateRankingTask(y));

@@ -25,8 +25,9 @@ public:
     Task<> SetupTask(Data::RewardRankingFacilityData data);
     /// Slides in to the resting place; replaces a running slide.
     Task<> AppearTask();
-    /// Slides out to the right and hides; replaces a running slide.
-    Task<> DisappearTask();
+    /// Slides out to the right and hides; replaces a running slide. It fades over `fadeSeconds`, by default over most
+    /// of the slide.
+    Task<> DisappearTask(float fadeSeconds = -1);
     /// Slides out and destroys the row.
     Task<> RemoveRewardTask();
     /// Pulses unless `changeReward` is the whole total, and shows the total. Completes at once.

@@ -204,15 +204,8 @@ Task<> RewordEffectManager::PlainFlight(Vec2 startPos, BigInteger value, TrailEf
     RewordEffectView* effect = target ? MakeEffect(*target) : nullptr;
     if (!effect)
         co_return;
-    const Handle<RewordEffectView> handle(effect);
     effect->GetNode().SetLocalPosition(target->WorldToLocal(startPos));
-    co_await effect->SetupTask(SpriteAsset(type), value, 1);
-    if (!handle)
-        co_return;
-    handle->GetNode().SetActive(true);
-    co_await handle->MoveTask();
-    if (handle)
-        handle->GetNode().Destroy();
+    co_await FlyToCounter(Handle<RewordEffectView>(effect), std::move(value), type);
 }
 
 Task<RewordBuffEffectView*> RewordEffectManager::LoadBuff(int value, bool isMul, Handle<Node> parentUI,
@@ -277,15 +270,18 @@ Task<> RewordEffectManager::ItemFlight(Handle<Node> source, BigInteger value, Tr
     RewordEffectView* effect = target && source ? MakeEffect(*source) : nullptr;
     if (!effect)
         co_return;
-    const Handle<RewordEffectView> handle(effect);
     effect->GetNode().SetParent(*target, true);
+    co_await FlyToCounter(Handle<RewordEffectView>(effect), std::move(value), type);
+}
+
+Task<> RewordEffectManager::FlyToCounter(Handle<RewordEffectView> effect, BigInteger value, TrailEffectType type) {
     co_await effect->SetupTask(SpriteAsset(type), value, 1);
-    if (!handle)
+    if (!effect)
         co_return;
-    handle->GetNode().SetActive(true);
-    co_await handle->MoveTask();
-    if (handle)
-        handle->GetNode().Destroy();
+    effect->GetNode().SetActive(true);
+    co_await effect->MoveTask();
+    if (effect)
+        effect->GetNode().Destroy();
 }
 
 Task<> RewordEffectManager::SpotEffect(BigInteger value, TrailEffectType type, float scale) {

@@ -14,6 +14,14 @@ namespace Torv::App::InGame::View {
 enum class TrailEffectType { Coin, Resource1, Resource2, Resource3, Token1, Token2, Token3, DevelopmentLevel };
 inline constexpr int k_trailEffectTypeCount = 8;
 
+/// The trail of a resource's or a token's payout.
+constexpr TrailEffectType TrailOf(Data::ResourceType type) {
+    return static_cast<TrailEffectType>(static_cast<int>(TrailEffectType::Resource1) + static_cast<int>(type));
+}
+constexpr TrailEffectType TrailOf(Data::TokenType type) {
+    return static_cast<TrailEffectType>(static_cast<int>(TrailEffectType::Token1) + static_cast<int>(type));
+}
+
 /// One small "+5" or "x1.5" that pops out of a flight.
 class RewordBuffEffectView : public Component {
 public:
@@ -104,6 +112,8 @@ private:
     Task<> BuffFlight(Vec2 startPos, BigInteger value1, BigInteger value2, Data::RewardBuffData buffData,
                       TrailEffectType type);
     Task<> ItemFlight(Handle<Node> source, BigInteger value, TrailEffectType type);
+    /// Shows a placed flight and flies it to its counter, where it ends.
+    Task<> FlyToCounter(Handle<RewordEffectView> effect, BigInteger value, TrailEffectType type);
     Task<> SpotEffect(BigInteger value, TrailEffectType type, float scale);
     Task<RewordBuffEffectView*> LoadBuff(int value, bool isMul, Handle<Node> parentUI, Vec2 uiLocalPos);
 

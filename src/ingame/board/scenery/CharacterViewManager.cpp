@@ -2,10 +2,8 @@
 
 #include "core/common/RandomExtensions.h"
 #include "core/run/PlayData.h"
-#include "core/save/UserData.h"
+#include "core/run/RunLevel.h"
 #include "core/settings/GameSetting.h"
-#include "core/settings/LevelSetting.h"
-#include "core/settings/StageSetting.h"
 #include "engine/runtime/Random.h"
 #include "engine/scene/AssetCatalogue.h"
 #include "ingame/board/rewards/RewardViews.h"
@@ -52,20 +50,8 @@ Task<> CharacterViewManager::SetupTask() {
         co_return;
     const auto* game = Settings::GameSetting::Instance();
     int count = game ? game->DefaultCharacterCount : 0;
-    const auto* userData = UserData::Instance();
-    if (playData->IsContinue && userData && userData->InterruptionData) {
-        const int round = userData->InterruptionData->currentRound;
-        const auto* levels = Settings::LevelSetting::Instance();
-        const auto* stages = Settings::StageSetting::Instance();
-        const auto* level = levels ? levels->GetLevelData(playData->GameLevelID) : nullptr;
-        if (level && stages) {
-            const int stageCount = stages->StageCount(level->StageIndex);
-            for (int stage = 0; stage < stageCount - 1 && stage < round; ++stage) {
-                if (const auto* data = stages->GetStageData(level->StageIndex, stage))
-                    count += static_cast<int>(data->AddCharacterPositions.size());
-            }
-        }
-    }
+    for (const auto* row : Data::PlayedStageRows())
+        count += static_cast<int>(row->AddCharacterPositions.size());
     m_characterCountView.SetCount(count);
 }
 
@@ -152,21 +138,20 @@ Task<> CharacterViewManager::UpdateTemporarilyStateTask(Data::UpdateCharacterTem
 }
 
 Task<> CharacterViewManager::StageStartTask() {
-    std::vector<Task<>> tasks;
-    for (const auto& view : m_characters) {
-        if (view)
-            tasks.push_back(view->StageStartTask());
-    }
-    co_await WhenAll(std::move(tasks));
+    co_await EveryCharacterTask(&CharacterView::StageStartTask);
 }
 
 Task<> CharacterViewManager::StageEndTask() {
+    co_await EveryCharacterTask(&CharacterView::StageEndTask);
+}
+
+Task<> CharacterViewManager::EveryCharacterTask(Task<> (CharacterView::*step)()) {
     std::vector<Task<>> tasks;
     for (const auto& view : m_characters) {
         if (view)
-            tasks.push_back(view->StageEndTask());
+            tasks.push_back((view.Get()->*step)());
     }
-    co_await WhenAll(std::move(tasks));
+    return WhenAll(std::move(tasks));
 }
 
 void CharacterViewManager::Awake() {

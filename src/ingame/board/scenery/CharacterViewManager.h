@@ -39,6 +39,8 @@ protected:
     void LateUpdate() override;
 
 private:
+    /// Starts `step` on every worker at once; completes when all have.
+    Task<> EveryCharacterTask(Task<> (CharacterView::*step)());
     Task<> RemoveTask(Handle<CharacterView> view, Vec2Int position);
     /// Where a worker stands while it works in that cell's facility.
     Vec2 WorkPosition(Vec2Int cell) const;

@@ -251,8 +251,8 @@ void BuildInfoPanel(Node& root) {
     AddFacilityCard(facility);
     AddGroundCard(ground);
 
-    // The check mark sits on the facility card's top edge, so it slides with the card.
-    Node& check = facility.node->AddChild("EnhanceCheck").Place({1, 1}, {-12, 44}, {200, 88});
+    // The check mark sits on the facility card's bottom edge, clear of its name, so it slides with the card.
+    Node& check = facility.node->AddChild("EnhanceCheck").Place({1, 0}, {-12, -44}, {200, 88});
     check.SetSortOrder(k_tileInfoLayer + 1);
     Image& back = Theme::AddPanel(check, "Back", {0, 0}, Theme::PanelStyle::Pill);
     back.GetNode().Stretch();

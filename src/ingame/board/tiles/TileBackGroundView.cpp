@@ -1,9 +1,7 @@
 #include "ingame/board/tiles/TileBackGroundView.h"
 
 #include "core/run/PlayData.h"
-#include "core/save/UserData.h"
-#include "core/settings/LevelSetting.h"
-#include "core/settings/StageSetting.h"
+#include "core/run/RunLevel.h"
 #include "ui/animation/ClipAnimationExtension.h"
 #include "ui/audio/AudioManager.h"
 
@@ -13,18 +11,10 @@ void TileBackGroundView::Setup() {
     const auto* playData = Data::PlayData::TryInstance();
     if (!playData || !playData->IsContinue || playData->TownID == "RobotTown")
         return;
-    const auto* level = Settings::LevelSetting::Instance()->GetLevelData(playData->GameLevelID);
-    const auto* userData = UserData::TryInstance();
-    if (!level || !userData || !userData->InterruptionData)
-        return;
-    const auto* stages = Settings::StageSetting::Instance();
-    const int stageCount = stages->StageCount(level->StageIndex);
-    const int currentRound = userData->InterruptionData->currentRound;
-    for (int stage = 0; stage < stageCount - 1 && stage < currentRound; ++stage)
-        if (const auto* row = stages->GetStageData(level->StageIndex, stage))
-            for (const int slot : row->AddCharacterPositions)
-                if (slot >= 1 && slot <= SlotCount())
-                    m_cityList[slot - 1]->SetActive(true);
+    for (const auto* row : Data::PlayedStageRows())
+        for (const int slot : row->AddCharacterPositions)
+            if (slot >= 1 && slot <= SlotCount())
+                m_cityList[slot - 1]->SetActive(true);
 }
 
 Task<> TileBackGroundView::AddCityTask(int cityPosition) {

@@ -8,17 +8,19 @@ namespace {
 /// How far a card slides, from beyond the screen's edge into its column.
 constexpr float k_slide = 560;
 constexpr float k_slideTime = 0.3f;
+/// The prompt bar's buttons, inset from its right end.
+constexpr Vec2 k_pickerButtonSize{300, 88};
+constexpr float k_barInset = 8;
 
 Rect CardArea(Column column, CardPlace place) {
     const Rect whole = column == Column::Left ? Layout::k_leftCard : Layout::k_rightCard;
     if (place == CardPlace::Whole)
         return whole;
     // Two cards need more than a column's card area. On the left they reach up over the development gauge, whose
-    // counters a pick may cover; on the right, where the token counters stay in view above, down to the screen's
-    // edge beside the pickers' buttons.
+    // counters a pick may cover; on the right, where the token counters stay in view above, down to the bottom
+    // of the pickers' prompt bar, beside it.
     constexpr float groundHeight = 300;
-    constexpr float screenBottom = -536;
-    const float bottom = column == Column::Left ? whole.y : screenBottom;
+    const float bottom = column == Column::Left ? whole.y : Layout::k_prompt.y;
     const float top = column == Column::Left ? Layout::k_developmentLevel.y + Layout::k_developmentLevel.height
                                              : Layout::k_tokens.y - 4;
     if (place == CardPlace::Bottom)
@@ -32,18 +34,20 @@ Rect CardArea(Column column, CardPlace place) {
 PickerOverlay BuildPickerOverlay(Node& parent, std::string name, LiveText prompt) {
     Node& root = parent.AddChild(std::move(name)).Stretch();
     root.SetSortOrder(Layout::k_choiceLayer);
+    // A bar of its own under the board, so that the prompt reads the same over any town.
     Node& bar = Layout::PlaceIn(root.AddChild("Prompt"), Layout::k_prompt);
+    Theme::AddPanel(bar, "Back", {}, Theme::PanelStyle::Window).GetNode().Stretch();
     auto& row = Theme::AddRow(bar, "Buttons", Theme::k_gap);
-    row.GetNode().Place({1, 0.5f}, {0, 0}, {0, Theme::k_buttonSize.y});
-    Label& label = Theme::AddLabel(bar, "Text", std::move(prompt), {0, 0}, Theme::TextStyle::Heading);
-    Theme::Outlined(label);
-    label.GetNode().Stretch(0, 0, Theme::k_buttonSize.x + Theme::k_gap, 0);
+    row.GetNode().Place({1, 0.5f}, {-k_barInset, 0}, {0, k_pickerButtonSize.y});
+    Label& label = Theme::AddLabel(bar, "Text", std::move(prompt), {0, 0}, Theme::TextStyle::Body);
+    label.backdrop = Theme::k_cream;
+    label.GetNode().Stretch(Theme::k_gap, 0, k_pickerButtonSize.x + Theme::k_gap + k_barInset, 0);
     root.SetActive(false);
     return {&root, &label, &row.GetNode()};
 }
 
 TorvButton& AddPickerButton(const PickerOverlay& overlay, std::string name, LiveText text, Theme::ButtonStyle style) {
-    return Theme::AddButton<TorvButton>(*overlay.buttons, std::move(name), std::move(text), style);
+    return Theme::AddButton<TorvButton>(*overlay.buttons, std::move(name), std::move(text), style, k_pickerButtonSize);
 }
 
 Task<> CardSlot::ShowTask(std::function<Task<>()> fill) const {

@@ -19,11 +19,6 @@ namespace {
 using Settings::FacilitySetting;
 using Settings::GroundSetting;
 
-void PlaySE(SEKey key, bool forcePlay = true) {
-    if (auto* audio = AudioManager::TryInstance())
-        audio->PlaySE(key, forcePlay);
-}
-
 void SetShown(Node* node, bool shown) {
     if (node)
         node->SetActive(shown);
@@ -31,6 +26,15 @@ void SetShown(Node* node, bool shown) {
 
 bool IsShown(const Node* node) {
     return node && node->IsActive();
+}
+
+/// Lets a facility or ground view play its way out, or takes a node without one away at once.
+template <class View>
+void RemoveView(Node& node) {
+    if (auto* view = node.Get<View>())
+        node.Life().Spawn(view->RemoveTask());
+    else
+        node.Destroy();
 }
 
 /// Plays a state of the smoke without waiting for it.
@@ -75,7 +79,7 @@ Task<> TileView::SetupTask(int x, int y) {
 }
 
 void TileView::ShowSelectCursor(int index) {
-    PlaySE(SEKey::TileFocus);
+    AudioManager::TryPlaySE(SEKey::TileFocus);
     if (index < 0 || index >= std::ssize(m_parts.selectCursorImages))
         return;
     ClipPlayer* cursor = m_parts.selectCursorImages[index];
@@ -133,7 +137,7 @@ Task<> TileView::SetFacilityTask(std::string id, int level, bool isLevelUp) {
     if (!isLevelUp)
         WorkKill();
     Play(m_parts.upgradeAnimation, "in");
-    PlaySE(SEKey::FacilityBuild);
+    AudioManager::TryPlaySE(SEKey::FacilityBuild);
     const auto* row = FacilitySetting::Instance()->FindFacilityData(id);
     if (!row)
         throw std::invalid_argument(fmt::format("There is no facility {}", id));
@@ -165,7 +169,7 @@ Task<> TileView::SetGroundTask(std::string id) {
     bool isShown = false;
     const ScopeGuard smoke = ClearSmokeUnlessShown(isShown);
     Play(m_parts.upgradeAnimation, "in");
-    PlaySE(SEKey::FacilityBuild);
+    AudioManager::TryPlaySE(SEKey::FacilityBuild);
     const auto* row = GroundSetting::Instance()->FindGroundData(id);
     if (!row)
         throw std::invalid_argument(fmt::format("There is no ground {}", id));
@@ -189,7 +193,7 @@ Task<> TileView::SetGroundTask(std::string id) {
 }
 
 Task<> TileView::WorkStartTask() {
-    PlaySE(SEKey::WorkStart);
+    AudioManager::TryPlaySE(SEKey::WorkStart);
     if (m_parts.progressBar) {
         m_parts.progressBar->SetValue(0);
         m_parts.progressBar->GetNode().SetActive(true);
@@ -252,12 +256,8 @@ Task<> TileView::RemoveFacilityTask() {
     // Only a placement in flight is worth waiting for: a cell that shows nothing and loads nothing has nothing to lose.
     while (!m_facilityView && IsPlacingFacility())
         co_await NextFrame();
-    if (Node* view = m_facilityView.Get()) {
-        if (auto* facility = view->Get<FacilityView>())
-            view->Life().Spawn(facility->RemoveTask());
-        else
-            view->Destroy();
-    }
+    if (Node* view = m_facilityView.Get())
+        RemoveView<FacilityView>(*view);
     m_facilityView = {};
     WorkKill();
 }
@@ -265,12 +265,8 @@ Task<> TileView::RemoveFacilityTask() {
 Task<> TileView::RemoveGroundTask() {
     while (!m_groundView && m_placingGroundCount > 0)
         co_await NextFrame();
-    if (Node* view = m_groundView.Get()) {
-        if (auto* ground = view->Get<GroundView>())
-            view->Life().Spawn(ground->RemoveTask());
-        else
-            view->Destroy();
-    }
+    if (Node* view = m_groundView.Get())
+        RemoveView<GroundView>(*view);
     m_groundView = {};
 }
 

@@ -121,12 +121,14 @@ private:
     Task<> ShowCoinRewardTask(Handle<TileView> tile, BigInteger baseReward, BigInteger reward,
                               Data::RewardBuffData buffData, std::vector<Data::AbilityGeneratSourceData> sources,
                               BigInteger afterMoney, bool isForce);
-    Task<> ShowResourceRewardTask(Handle<TileView> tile, std::vector<Data::ResourceCountData> list);
-    Task<> ShowTokenRewardTask(Handle<TileView> tile, std::vector<Data::TokenCountData> list);
+    /// Resources or tokens (`ResourceCountData`, `TokenCountData`): takes the cell, then flies each count from it.
+    template <class CountData>
+    Task<> ShowCountRewardTask(Handle<TileView> tile, std::vector<CountData> list);
     Task<> GetCoinTask(BigInteger baseReward, BigInteger reward, Data::RewardBuffData buffData, Vec2 start,
                        std::vector<Data::AbilityGeneratSourceData> sources, bool isForce);
-    Task<> GetResourceTask(Vec2 start, int count, Data::ResourceType type);
-    Task<> GetTokenTask(Vec2 start, int count, Data::TokenType type);
+    /// Flies a count of a resource or a token to its counter, then adds it there.
+    template <class CountType>
+    Task<> GetCountTask(Vec2 start, int count, CountType type);
     static void PlayCoinParticle(TileView& tile, const BigInteger& reward, bool isForce);
     /// Waits until the cell is free, then takes it.
     Task<> TakeTileTask(Handle<TileView> tile);

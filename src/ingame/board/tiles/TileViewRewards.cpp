@@ -14,11 +14,6 @@ namespace {
 using Data::TileUpdateType;
 using Data::UseFacilityAbilityType;
 
-void PlaySE(SEKey key, bool forcePlay) {
-    if (auto* audio = AudioManager::TryInstance())
-        audio->PlaySE(key, forcePlay);
-}
-
 /// An effect that the catalogue lacks is skipped with a warning: the payout itself still flies and lands.
 ParticleSystem* PlayParticle(ParticleKey key, Node& parent) {
     auto* particles = ParticleManager::TryInstance();
@@ -82,10 +77,10 @@ Task<> TileViewManager::UpdateTileTask(UpdateTileArgs args) {
                                     args.AfterMoney, false);
         break;
     case TileUpdateType::Resource:
-        co_await ShowResourceRewardTask(cell, args.ResourceCountDataList);
+        co_await ShowCountRewardTask(cell, args.ResourceCountDataList);
         break;
     case TileUpdateType::Token:
-        co_await ShowTokenRewardTask(cell, args.TokenCountDataList);
+        co_await ShowCountRewardTask(cell, args.TokenCountDataList);
         break;
     case TileUpdateType::Remove:
     case TileUpdateType::Change:
@@ -107,13 +102,13 @@ Task<> TileViewManager::UseFacilityAbilityTask(UseFacilityAbilityArgs args) {
     FacilityView* facility = tile->Facility();
     switch (args.Type) {
     case UseFacilityAbilityType::Enhance:
-        PlaySE(SEKey::PowerUpFacility, true);
+        AudioManager::TryPlaySE(SEKey::PowerUpFacility, true);
         PlayParticle(ParticleKey::FacilityPowerUP, tile->GetNode());
         if (facility)
             facility->UseInfluenceAbility();
         break;
     case UseFacilityAbilityType::AutoWork:
-        PlaySE(SEKey::UseFacilityAbility, false);
+        AudioManager::TryPlaySE(SEKey::UseFacilityAbility, false);
         if (facility)
             facility->UseInfluenceAbility();
         break;
@@ -182,7 +177,7 @@ Task<> TileViewManager::GetCoinTask(BigInteger baseReward, BigInteger reward, Da
     static constexpr HapticPreset k_haptics[] = {HapticPreset::SoftImpact, HapticPreset::LightImpact,
                                                  HapticPreset::MediumImpact, HapticPreset::HeavyImpact};
     const int grade = CoinGrade(reward);
-    PlaySE(k_sounds[grade], true);
+    AudioManager::TryPlaySE(k_sounds[grade], true);
     Engine::Instance().GetDevice().PlayHaptic(k_haptics[grade]);
     m_lastCoinGrade = grade;
 
@@ -201,7 +196,7 @@ Task<> TileViewManager::GetCoinTask(BigInteger baseReward, BigInteger reward, Da
         } else {
             for (const auto& source : sources) {
                 if (source.IsFacility) {
-                    PlaySE(SEKey::UseFacilityAbility, false);
+                    AudioManager::TryPlaySE(SEKey::UseFacilityAbility, false);
                     if (TileView* sourceTile = GetTile(source.TileIndex); sourceTile && sourceTile->Facility())
                         sourceTile->Facility()->UseInfluenceAbility();
                 } else {
@@ -234,7 +229,8 @@ void TileViewManager::PlayCoinParticle(TileView& tile, const BigInteger& reward,
     }
 }
 
-Task<> TileViewManager::ShowResourceRewardTask(Handle<TileView> tile, std::vector<Data::ResourceCountData> list) {
+template <class CountData>
+Task<> TileViewManager::ShowCountRewardTask(Handle<TileView> tile, std::vector<CountData> list) {
     if (list.empty() || !tile)
         co_return;
     co_await TakeTileTask(tile);
@@ -243,45 +239,23 @@ Task<> TileViewManager::ShowResourceRewardTask(Handle<TileView> tile, std::vecto
         co_await facility->DoStagingTask();
     const Vec2 start = RewardStart(*tile);
     for (const auto& entry : list) {
-        Life().Spawn(GetResourceTask(start, entry.Count, entry.Type));
+        Life().Spawn(GetCountTask(start, entry.Count, entry.Type));
         co_await DelayUnscaled(m_parts.rewordUIShowTime);
     }
 }
 
-Task<> TileViewManager::ShowTokenRewardTask(Handle<TileView> tile, std::vector<Data::TokenCountData> list) {
-    if (list.empty() || !tile)
-        co_return;
-    co_await TakeTileTask(tile);
-    const ScopeGuard lease = TileLease(tile);
-    if (auto* facility = tile->Facility())
-        co_await facility->DoStagingTask();
-    const Vec2 start = RewardStart(*tile);
-    for (const auto& entry : list) {
-        Life().Spawn(GetTokenTask(start, entry.Count, entry.Type));
-        co_await DelayUnscaled(m_parts.rewordUIShowTime);
-    }
-}
-
-Task<> TileViewManager::GetResourceTask(Vec2 start, int count, Data::ResourceType type) {
-    PlaySE(SEKey::GetResource, true);
+template <class CountType>
+Task<> TileViewManager::GetCountTask(Vec2 start, int count, CountType type) {
+    constexpr bool isResource = std::is_same_v<CountType, Data::ResourceType>;
+    AudioManager::TryPlaySE(SEKey::GetResource, true);
     if (m_rewordEffectManager)
-        co_await m_rewordEffectManager->GetRewordEffectTask(
-            start, BigInteger(count),
-            static_cast<TrailEffectType>(static_cast<int>(TrailEffectType::Resource1) + static_cast<int>(type)));
-    if (m_resourceView)
-        m_resourceView->AddCount(type, BigInteger(count));
-    co_return;
-}
-
-Task<> TileViewManager::GetTokenTask(Vec2 start, int count, Data::TokenType type) {
-    PlaySE(SEKey::GetResource, true);
-    if (m_rewordEffectManager)
-        co_await m_rewordEffectManager->GetRewordEffectTask(
-            start, BigInteger(count),
-            static_cast<TrailEffectType>(static_cast<int>(TrailEffectType::Token1) + static_cast<int>(type)));
-    if (m_tokenView)
+        co_await m_rewordEffectManager->GetRewordEffectTask(start, BigInteger(count), TrailOf(type));
+    if constexpr (isResource) {
+        if (m_resourceView)
+            m_resourceView->AddCount(type, BigInteger(count));
+    } else if (m_tokenView) {
         m_tokenView->AddCount(type, BigInteger(count));
-    co_return;
+    }
 }
 
 } // namespace Torv::App::InGame::View

@@ -113,15 +113,16 @@ StageInfoView& BuildStageInfo(Node& root) {
     Node& area = Layout::PlaceIn(root.AddChild("StageInfo"), Layout::k_stageInfo);
     area.SetSortOrder(Layout::k_hudLayer);
     AddPanel(area, "Panel", {}, PanelStyle::Window).GetNode().Stretch();
-    Image& icon = AddIcon(area, "LevelIcon", "", 72);
-    icon.GetNode().Place({0, 0.5f}, {14, 0}, {72, 72});
-    // Name over counter; without a name the counter stands alone in the middle.
-    auto& lines = AddColumn(area, "Lines", 0, Vec2{286, 84});
+    Image& icon = AddIcon(area, "LevelIcon", "", 64);
+    icon.GetNode().Place({0, 0.5f}, {16, 0}, {64, 64});
+    // Name over counter; without a name the counter stands alone in the middle. The longest counters, those of the
+    // endless rounds, keep clear of the panel's right edge.
+    auto& lines = AddColumn(area, "Lines", 0, Vec2{288, 84});
     lines.alignment = {0, 0.5f};
-    lines.GetNode().Place({0, 0.5f}, {100, 0}, {286, 84});
-    Label& name = AddLabel(lines.GetNode(), "LevelName", "", {286, 34}, TextStyle::Small);
+    lines.GetNode().Place({0, 0.5f}, {92, 0}, {288, 84});
+    Label& name = AddLabel(lines.GetNode(), "LevelName", "", {288, 34}, TextStyle::Small);
     name.SetAlign(TextAlign::Left);
-    Label& round = AddLabel(lines.GetNode(), "Round", UIText("HudRoundFormat"), {286, 42}, TextStyle::Body);
+    Label& round = AddLabel(lines.GetNode(), "Round", UIText("HudRoundFormat"), {288, 42}, TextStyle::Body);
     // Its text is the counter's format, shown once the set-up has filled it in.
     round.SetAlign(TextAlign::Left).GetNode().SetActive(false);
 

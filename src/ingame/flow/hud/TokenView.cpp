@@ -13,8 +13,7 @@ void TokenView::Awake() {
     if (!effects)
         return;
     for (int i = 0; i < TokenTypeCount; ++i)
-        effects->SetEndPosition(static_cast<TrailEffectType>(static_cast<int>(TrailEffectType::Token1) + i),
-                                *m_icons[i]);
+        effects->SetEndPosition(TrailOf(static_cast<TokenType>(i)), *m_icons[i]);
 }
 
 void TokenView::Setup() {

@@ -1,6 +1,5 @@
 #include "ingame/flow/menu/MainMenuView.h"
 
-#include "core/common/TimeScaleManager.h"
 #include "core/run/PlayData.h"
 #include "core/save/UserData.h"
 #include "engine/scene/SceneManager.h"
@@ -32,13 +31,8 @@ void MainMenuView::Start() {
 }
 
 Task<> MainMenuView::OpenMenuTask() {
-    const auto* playData = Data::PlayData::Instance();
-    // A second tap while the menu is up, or one before the run is set up, would push a pause that nothing pops.
-    if ((playData && playData->IsTuorial) || m_isOpen || !IsRunOpen())
+    if (!OpenRunWindow(m_isOpen, *m_tileViewManager))
         co_return;
-    m_isOpen = true;
-    TimeScaleManager::Instance()->AddTimeScale(0);
-    m_tileViewManager->SetColliderTemporary(false);
     m_parts.root->SetActive(true);
     co_await Core::AwaitablePlay(m_parts.animation, "in");
 
@@ -65,9 +59,7 @@ Task<> MainMenuView::OpenMenuTask() {
 
     co_await Core::AwaitablePlay(m_parts.animation, "out");
     m_parts.root->SetActive(false);
-    m_tileViewManager->ResetCollider();
-    TimeScaleManager::Instance()->RemoveCurrentTimeScale();
-    m_isOpen = false;
+    CloseRunWindow(m_isOpen, *m_tileViewManager);
 }
 
 Task<> MainMenuView::LeaveTask(bool isRetry) {

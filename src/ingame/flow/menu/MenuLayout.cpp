@@ -128,6 +128,8 @@ Label& AddStatLine(Node& column, const std::string& name, const std::string& cap
 
 CustomNumberTextUI& AddNumber(Label& label, bool isMoney) {
     auto& number = label.GetNode().Add<CustomNumberTextUI>(label);
+    // "1.2M" rather than "1234.5K": the records' columns are narrow.
+    number.m_showDigit = 1;
     if (isMoney)
         number.SetPrefix("<sprite name=\"Coin\">");
     return number;
@@ -175,8 +177,10 @@ FacilityRecordElementView& BuildFacilityRow(Node& list) {
     Label& works = AddLabel(line, "Works", "0", {k_worksWidth, 52}, TextStyle::Body);
     works.SetAlign(TextAlign::Right);
     Node& enhanceCell = line.AddChild("Enhance").SetSize({k_enhanceWidth, 52});
+    // Under the boost of a facility that has none, so the column never stands empty.
+    AddLabel(enhanceCell, "None", "-", {k_enhanceWidth, 52}, TextStyle::Body).SetColor(k_softInk);
+    // Centred, as is its heading, to stand clear of the resources beside it.
     Label& enhance = AddLabel(enhanceCell, "Value", "0", {k_enhanceWidth, 52}, TextStyle::Body);
-    enhance.SetAlign(TextAlign::Right);
     auto& enhanceNumber = AddNumber(enhance, false);
     enhanceNumber.SetPrefix("+");
     ResourceRecordView& resources = AddResources(line, "Resources", k_resourcesWidth);
@@ -205,7 +209,9 @@ void AddColumnHeads(Node& page, float y) {
     bool first = true;
     for (const auto& [key, width] : cells) {
         Label& head = AddLabel(line, key, UIText(key), {width, 40}, TextStyle::Small);
-        head.SetAlign(first ? TextAlign::Left : TextAlign::Right);
+        head.SetAlign(first                                          ? TextAlign::Left
+                      : std::string_view(key) == "RecordHeadEnhance" ? TextAlign::Center
+                                                                     : TextAlign::Right);
         head.SetColor(k_softInk);
         first = false;
     }
@@ -291,6 +297,12 @@ void BuildRecordWindow(Node& root) {
         AddButton<TorvButton>(tabs.GetNode(), "Stage", UIText("RecordStageTab"), ButtonStyle::Secondary, {260, 80});
     auto& runTab =
         AddButton<TorvButton>(tabs.GetNode(), "Run", UIText("RecordRunTab"), ButtonStyle::Secondary, {260, 80});
+    // The shown page's tab has a gold bar under it.
+    for (TorvButton* tab : {&stageTab, &runTab}) {
+        Image& marker = AddPanel(tab->GetNode(), "Selected", {180, 10}, PanelStyle::Pill);
+        marker.SetColor(k_gold);
+        marker.GetNode().Place({0.5f, 0}, {0, -14}, {180, 10}).SetActive(false);
+    }
     auto& close = AddSignButton<TorvButton>(window, "Close", "Close");
     close.GetNode().Place({1, 1}, {-36, -36}, {k_touchSize, k_touchSize});
     close.m_clickSEKey = SEKey::BackButton;

@@ -1,6 +1,5 @@
 #include "ingame/flow/menu/RecordWindowView.h"
 
-#include "core/common/TimeScaleManager.h"
 #include "core/run/PlayData.h"
 #include "core/settings/FacilitySetting.h"
 #include "core/settings/ItemSetting.h"
@@ -54,6 +53,8 @@ Task<> FacilityRecordElementView::SetupTask(Data::FacilityRecord data, Cancellat
     m_parts.workCountText->SetText(std::to_string(data.workCount));
     m_parts.enhanceValueText->SetValue(data.enhanceValue);
     m_parts.enhanceValueText->GetNode().SetActive(data.enhanceValue > 0);
+    if (Node* none = m_parts.enhanceValueText->GetNode().Parent()->Find("None"))
+        none->SetActive(data.enhanceValue <= 0);
     m_parts.resourcesView->SetResourceData(data.totalResources(Kind(ResourceType::Food)),
                                            data.totalResources(Kind(ResourceType::Energy)),
                                            data.totalResources(Kind(ResourceType::Parts)));
@@ -190,17 +191,17 @@ void RecordWindowView::Start() {
 void RecordWindowView::ShowPage(bool isStagePage) {
     m_parts.stageRecordView->GetNode().SetActive(isStagePage);
     m_parts.playRecordView->GetNode().SetActive(!isStagePage);
+    for (auto [tab, isShown] :
+         {std::pair{m_parts.stageRecordButton, isStagePage}, {m_parts.playRecordButton, !isStagePage}})
+        if (Node* marker = tab ? tab->GetNode().Find("Selected") : nullptr)
+            marker->SetActive(isShown);
 }
 
 Task<> RecordWindowView::OpenWindowTask() {
-    const auto* playData = Data::PlayData::Instance();
-    // Before the run is set up there are no records and the model's own pause is still to come; a second tap while
-    // the window is up would push a pause that nothing pops.
-    if ((playData && playData->IsTuorial) || m_isOpen || !IsRunOpen())
+    // Before the run is set up there are no records and the model's own pause is still to come.
+    if (!OpenRunWindow(m_isOpen, *m_tileViewManager))
         co_return;
-    m_isOpen = true;
-    TimeScaleManager::Instance()->AddTimeScale(0);
-    m_tileViewManager->SetColliderTemporary(false);
+    const auto* playData = Data::PlayData::Instance();
     m_parts.rootObject->SetActive(true);
     if (auto* audio = AudioManager::TryInstance())
         audio->PlaySE(SEKey::Confirm);
@@ -223,9 +224,7 @@ Task<> RecordWindowView::OpenWindowTask() {
         ShowPage(answer == 0);
     }
     co_await CloseWindowTask();
-    m_tileViewManager->ResetCollider();
-    TimeScaleManager::Instance()->RemoveCurrentTimeScale();
-    m_isOpen = false;
+    CloseRunWindow(m_isOpen, *m_tileViewManager);
 }
 
 Task<> RecordWindowView::ShowWindowTask() {

@@ -25,7 +25,17 @@ void SimpleDialogue::SetText(std::string plainText) {
     Node& text = _textLabel.GetNode();
     const float height = std::ceil(_textLabel.PreferredSize().y);
     text.SetSize({text.Size().x, height});
-    GetNode().SetSize({GetNode().Size().x, std::max(m_minHeight, height + m_chromeHeight)});
+    Node& balloon = GetNode();
+    balloon.SetSize({balloon.Size().x, std::max(m_minHeight, height + m_chromeHeight)});
+    // A long page grows the balloon about its centre; it moves in as far as it must to stay whole on the screen.
+    if (const Node* screen = balloon.Parent()) {
+        const Vec2 room = (screen->Size() - balloon.Size()) * 0.5f - Theme::k_gap;
+        const auto keep = [](float at, float room) {
+            return std::clamp(at, -std::max(room, 0.f), std::max(room, 0.f));
+        };
+        const Vec2 at = balloon.AnchoredPosition();
+        balloon.SetAnchoredPosition({keep(at.x, room.x), keep(at.y, room.y)});
+    }
 }
 
 Task<> SimpleDialogue::InitializeTask(std::string plainText, CancellationToken) {

@@ -1,11 +1,10 @@
 #include "ingame/flow/tutorial/TutorialEndStageController.h"
 
 #include "core/run/PlayData.h"
+#include "core/run/RunLevel.h"
 #include "core/save/UserData.h"
 #include "core/service/GamesServiceIds.h"
 #include "core/service/MobileLeaderboardManager.h"
-#include "core/settings/LevelSetting.h"
-#include "core/settings/StageSetting.h"
 #include "core/text/TextTable.h"
 #include "core/text/TextUtility.h"
 #include "engine/scene/SceneManager.h"
@@ -19,13 +18,6 @@ namespace {
 
 Data::PlayData& Play() {
     return *Data::PlayData::Instance();
-}
-
-int LevelStageCount() {
-    const auto* level = Settings::LevelSetting::Instance()->GetLevelData(Play().GameLevelID);
-    if (!level)
-        throw std::runtime_error(fmt::format("レベル{}が見つかりませんでした", Play().GameLevelID));
-    return Settings::StageSetting::Instance()->StageCount(level->StageIndex);
 }
 
 std::string UIText(const char* key) {
@@ -55,7 +47,7 @@ Task<> TutorialEndStageController::EndLevelTask(StageEndArgs args) {
         m_life.Spawn(TutorialDialogueTask10());
     co_await ClearMessageTask(args);
 
-    if (stage >= LevelStageCount()) {
+    if (stage >= Data::RunLevelStageCount()) {
         auto* userData = UserData::Instance();
         userData->IsFirstPlay = false;
         userData->SaveUserData();

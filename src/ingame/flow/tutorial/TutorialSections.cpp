@@ -116,8 +116,8 @@ ScriptableDialogueSectionGroup MakeInGameSections() {
         group.m_sectionMap.emplace(std::move(key), ScriptableDialogSection{std::move(sections)});
     };
     add("Section1", {{"Welcome", {}, centre}});
-    add("Section2", {{"Target", Around(Union(message, k_timer)), belowMessage},
-                     {"Stage", Around(Union(message, k_stageInfo)), belowMessage}});
+    add("Section2",
+        {{"Target", Around(Union(message, k_timer)), belowMessage}, {"Stage", Around(k_stageInfo), belowMessage}});
     // Each page that explains something shows it: a section of its own for each.
     add("Section3", {{"DrawTime", Around(k_timer), belowTop}, {"DrawTime_2", Around(k_timer)}});
     add("Section4", {{"Cards", Around(cards), overCards}, {"Cards_2", Around(draw, 8)}});

@@ -5,6 +5,7 @@
 #include "ui/animation/ClipAnimationExtension.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/input/SelectableExtensions.h"
+#include "ui/widgets/CustomNumberTextUI.h"
 
 namespace Torv::App::InGame::View {
 
@@ -19,9 +20,9 @@ Task<> UpdateRankingView::ShowTask(int rank, int score) {
     scoreText.GetNode().SetActive(true);
     scoreText.SetText("0");
     co_await Tweens::Number(scoreText, 0, static_cast<float>(score), 1, [&scoreText, score](float value) {
-        scoreText.SetText(std::to_string(std::min(score, static_cast<int>(value))));
+        scoreText.SetText(GroupThousands(std::to_string(std::min(score, static_cast<int>(value)))));
     }).SetUnscaled();
-    scoreText.SetText(std::to_string(score));
+    scoreText.SetText(GroupThousands(std::to_string(score)));
 
     audio.PlaySE(SEKey::ResultScorePopup);
     co_await Tweens::PunchScale(scoreText.GetNode(), {1.15f, 1.15f}, 0.3f, 1, 1).SetUnscaled();
@@ -35,7 +36,8 @@ Task<> UpdateRankingView::ShowTask(int rank, int score) {
     co_await DelayUnscaled(1);
 
     m_parts.gotoHomeText->GetNode().SetActive(true);
-    m_blink = Tweens::Fade(*m_parts.gotoHomeText, 0, 2)
+    // It breathes, but never so faint that it cannot be read.
+    m_blink = Tweens::Fade(*m_parts.gotoHomeText, 0.45f, 1.2f)
                   .SetEase(Ease::Linear)
                   .SetLoops(Tween::k_forever, LoopType::Yoyo)
                   .SetUnscaled();

@@ -108,6 +108,7 @@ CustomNumberTextUI& AddMoneyLine(Node& column, const std::string& name, const st
     Label& value = AddStatLine(column, name, captionKey);
     auto& number = value.GetNode().Add<CustomNumberTextUI>(value);
     number.SetPrefix("<sprite name=\"Coin\">");
+    number.m_showDigit = 1;
     return number;
 }
 
@@ -136,6 +137,7 @@ GameResultView& BuildResultWindow(Node& root) {
     mvpValue.SetAlign(TextAlign::Right).GetNode().Place({1, 0.5f}, {-28, 0}, {200, 56});
     auto& mvpReward = mvpValue.GetNode().Add<CustomNumberTextUI>(mvpValue);
     mvpReward.SetPrefix("<sprite name=\"Coin\">");
+    mvpReward.m_showDigit = 1;
 
     Image& badge = AddPanel(panel, "BestScore", {380, 72}, PanelStyle::Pill);
     badge.SetColor(k_red);
@@ -203,10 +205,13 @@ UpdateRankingView& BuildUpdateRanking(Node& root) {
     AddBanner(panel, UIText("HudNewRecord"), 520, k_gold);
     Label& score = AddLabel(panel, "Score", "0", {600, 110}, TextStyle::Title);
     score.GetNode().SetAnchoredPosition({0, 90});
-    Node& rankCaption = AddLabel(panel, "RankCaption", UIText("HudRank"), {300, 60}, TextStyle::Heading).GetNode();
-    rankCaption.SetAnchoredPosition({-90, -40});
-    Label& rank = AddLabel(panel, "Rank", "", {160, 80}, TextStyle::Title);
-    rank.GetNode().SetAnchoredPosition({140, -40});
+    // The caption ends and the rank begins either side of the middle, so they read as one line.
+    Node& rankCaption = AddLabel(panel, "RankCaption", UIText("HudRank"), {236, 60}, TextStyle::Heading)
+                            .SetAlign(TextAlign::Right)
+                            .GetNode()
+                            .SetAnchoredPosition({-132, -40});
+    Label& rank = AddLabel(panel, "Rank", "", {140, 80}, TextStyle::Title);
+    rank.SetAlign(TextAlign::Left).GetNode().SetAnchoredPosition({70, -40});
     Label& prompt = AddLabel(panel, "Prompt", UIText("HudTapToGoOn"), {600, 50}, TextStyle::Body);
     prompt.GetNode().SetAnchoredPosition({0, -190});
 

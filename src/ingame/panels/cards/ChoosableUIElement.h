@@ -61,4 +61,9 @@ private:
     Tween m_tweenerMove;
 };
 
+/// Builds a card of `size` that can be chosen: a moving body with the frame button, `addFace(body)` (the card's
+/// status), then the golden glow of the selection over it. Gives the card's node and the parts of its body.
+std::pair<Node*, ChoosableUIElement::Parts> AddChoosableCard(Node& parent, std::string name, Vec2 size,
+                                                             const std::function<void(Node& body)>& addFace);
+
 } // namespace Torv::App::InGame::View

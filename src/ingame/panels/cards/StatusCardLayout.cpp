@@ -1,6 +1,7 @@
 #include "engine/scene/AssetCatalogue.h"
 #include "engine/scene/ClipPlayer.h"
 #include "ingame/flow/hud/TextHyperLinkInfo.h"
+#include "ingame/panels/cards/ChoosableUIElement.h"
 #include "ingame/panels/cards/FacilityStatusUI.h"
 #include "ingame/panels/cards/ItemStatusUI.h"
 #include "ui/theme/Builders.h"
@@ -213,6 +214,23 @@ LevelItemUI& AddLevelItemRow(Node& parent, std::string name, float width) {
     description.SetAlign(TextAlign::Left, TextVerticalAlign::Middle);
     description.GetNode().Place({1, 0.5f}, {-12, 0}, {width - 124, 96});
     return row.Add<LevelItemUI>(image, description);
+}
+
+std::pair<Node*, ChoosableUIElement::Parts> AddChoosableCard(Node& parent, std::string name, Vec2 size,
+                                                             const std::function<void(Node& body)>& addFace) {
+    Node& card = parent.AddChild(std::move(name)).SetSize(size);
+    Node& body = card.AddChild("Body").Stretch();
+    ChoosableUIElement::Parts parts;
+    parts.rect = &body;
+    parts.frameButton = &body.Add<TorvButton>();
+    parts.frameButton->m_useClickSE = false;
+    addFace(body);
+    Image& glow = AddPanel(body, "Focus", size + Vec2{20, 20}, PanelStyle::Frame);
+    glow.SetColor(k_gold);
+    glow.GetNode().SetReceivesPointer(false).SetActive(false);
+    parts.selectImage = &glow.GetNode();
+    parts.selectUpOffset = 36;
+    return {&card, parts};
 }
 
 } // namespace Torv::App::InGame::View

@@ -58,8 +58,9 @@ CardScreen AddCardScreen(Node& parent, const std::string& name, const std::strin
     screen.root->Get<Image>()->SetColor(k_dim.WithAlpha(0.45f));
     Outlined(AddLabel(*screen.root, "Title", UIText(titleKey), {1000, 60}, TextStyle::Heading))
         .GetNode()
-        .SetAnchoredPosition({0, 282});
-    screen.cards = &screen.root->AddChild("Cards").SetAnchoredPosition({0, -104});
+        .SetAnchoredPosition({0, 200});
+    // The cards reach over the dimmed columns, so they keep below the columns' titles.
+    screen.cards = &screen.root->AddChild("Cards").SetAnchoredPosition({0, -148});
     RowLayout& bar = AddRow(*screen.root, "Buttons", k_gapLarge);
     bar.GetNode().Place({0.5f, 0}, {0, 44}, {1800, k_buttonSize.y});
     screen.buttons = &bar.GetNode();
@@ -70,20 +71,12 @@ CardScreen AddCardScreen(Node& parent, const std::string& name, const std::strin
 } // namespace
 
 FacilitySelectUI& AddFacilitySelectUI(Node& parent, std::string name) {
-    Node& card = parent.AddChild(std::move(name)).SetSize(k_facilityCardSize);
-    Node& body = card.AddChild("Body").Stretch();
-    ChoosableUIElement::Parts parts;
-    parts.rect = &body;
-    parts.frameButton = &body.Add<TorvButton>();
-    parts.frameButton->m_useClickSE = false;
-    FacilityStatusUI& status = AddFacilityStatusCard(body, "Status", k_facilityCardSize);
-    Image& glow = AddPanel(body, "Focus", k_facilityCardSize + Vec2{20, 20}, PanelStyle::Frame);
-    glow.SetColor(k_gold);
-    glow.GetNode().SetReceivesPointer(false).SetActive(false);
-    parts.selectImage = &glow.GetNode();
-    parts.selectUpOffset = 36;
-    std::tie(parts.holdImage, parts.holdActiveImage) = AddHoldMark(body);
-    return card.Add<FacilitySelectUI>(parts, status);
+    FacilityStatusUI* status = nullptr;
+    auto [card, parts] = AddChoosableCard(parent, std::move(name), k_facilityCardSize, [&](Node& body) {
+        status = &AddFacilityStatusCard(body, "Status", k_facilityCardSize);
+    });
+    std::tie(parts.holdImage, parts.holdActiveImage) = AddHoldMark(*parts.rect);
+    return card->Add<FacilitySelectUI>(parts, *status);
 }
 
 template <std::derived_from<TokenButtonView> T>

@@ -7,15 +7,6 @@
 #include "ui/input/SelectableExtensions.h"
 
 namespace Torv::App::InGame::View {
-namespace {
-
-void Play(SEKey key) {
-    if (auto* audio = AudioManager::TryInstance())
-        audio->PlaySE(key);
-}
-
-} // namespace
-
 float CardRowOffset(int slot, int count, float width) {
     return width * (static_cast<float>(slot) - static_cast<float>(count - 1) / 2);
 }
@@ -27,7 +18,7 @@ void FacilityCardScreen::Awake() {
     m_screen.showTileViewButton->OnClick()
         .Subscribe([this] {
             DoubleClickChecker::DisableDoubleClick();
-            Play(SEKey::Confirm);
+            AudioManager::TryPlaySE(SEKey::Confirm);
             m_screen.facilitySelectViewRoot->SetActive(false);
             OnPeekOpened();
             m_screen.mapViewUI->Open();
@@ -36,7 +27,7 @@ void FacilityCardScreen::Awake() {
     m_screen.cancelButton->OnClick()
         .Subscribe([this] {
             DoubleClickChecker::EnableDoubleClick();
-            Play(SEKey::BackButton);
+            AudioManager::TryPlaySE(SEKey::BackButton);
             m_screen.facilitySelectViewRoot->SetActive(true);
             m_screen.mapViewUI->Close();
             OnPeekClosed();
@@ -118,7 +109,7 @@ Task<int> FacilityCardScreen::FirstAnswerTask(std::vector<std::pair<Stream<>, in
         listening.Add(clicks.Subscribe([answer, code] { answer.SetResult(code); }));
     const int result = co_await answer;
     listening.Clear();
-    Play(SEKey::Confirm);
+    AudioManager::TryPlaySE(SEKey::Confirm);
     co_return result;
 }
 

@@ -34,8 +34,8 @@ private:
 /// A draw card in the game's look. Its node is the card; the body that lifts and slides is its child "Body".
 FacilitySelectUI& AddFacilitySelectUI(Node& parent, std::string name = "FacilityCard");
 
-/// The size of a draw card.
-inline constexpr Vec2 k_facilityCardSize{420, 580};
+/// The size of a draw card. A row of them starts below the columns' titles and ends above the button bar.
+inline constexpr Vec2 k_facilityCardSize{420, 488};
 
 /// A button with the count of a kind of token. Clicks pass only while it is active; others are dropped silently.
 class TokenButtonView : public Component {

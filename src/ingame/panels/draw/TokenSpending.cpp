@@ -11,11 +11,7 @@ static T* Find() {
 }
 
 TokenView* FindTokenView() {
-#if TORV_PANELS_HAVE_HUD
     return Find<TokenView>();
-#else
-    return nullptr;
-#endif
 }
 
 RewordEffectManager* FindRewordEffectManager() {
@@ -28,18 +24,12 @@ TileInfoPanelView* FindTileInfoPanelView() {
 
 Task<> SpendTokenTask(RewordEffectManager* effects, TokenView* tokens, Data::TokenType type) {
     const Handle<RewordEffectManager> effectHandle(effects);
-#if TORV_PANELS_HAVE_HUD
     const Handle<TokenView> counters(tokens);
-#else
-    (void)tokens;
-#endif
     const auto trail = type == Data::TokenType::FacilityRelottery ? TrailEffectType::Token1 : TrailEffectType::Token2;
     if (effectHandle)
         co_await effectHandle->GetRewordEffectTask_Spot(BigInteger(-1), trail, 1);
-#if TORV_PANELS_HAVE_HUD
     if (counters)
         counters->AddCount(type, BigInteger(-1));
-#endif
 }
 
 void ClosePanel(TileInfoPanelView* panel) {

@@ -8,15 +8,6 @@
 #include "ingame/panels/pickers/ReplaceTileSelectView.h"
 
 namespace Torv::App::InGame::View {
-namespace {
-
-void Play(SEKey key) {
-    if (auto* audio = AudioManager::TryInstance())
-        audio->PlaySE(key);
-}
-
-} // namespace
-
 UpgradeFacilityController::UpgradeFacilityController(FacilitySelectView& facilitySelectView,
                                                      TileSelectView& tileSelectView,
                                                      ReplaceTileSelectView& replaceTileSelectView,
@@ -27,21 +18,16 @@ UpgradeFacilityController::UpgradeFacilityController(FacilitySelectView& facilit
 UpgradeFacilityController::~UpgradeFacilityController() = default;
 
 std::unique_ptr<UpgradeFacilityController> UpgradeFacilityController::Create() {
-    TimerView* timer = nullptr;
-#if TORV_PANELS_HAVE_HUD
-    timer = SceneManager::Instance().Root().GetInChildren<TimerView>();
-#endif
+    auto* timer = SceneManager::Instance().Root().GetInChildren<TimerView>();
     return std::make_unique<UpgradeFacilityController>(SceneView<FacilitySelectView>(), SceneView<TileSelectView>(),
                                                        SceneView<ReplaceTileSelectView>(), SceneView<TileViewManager>(),
                                                        timer);
 }
 
 Task<> UpgradeFacilityController::UpgradeFacilityTask(Data::UpgradeFacilityArgs args) {
-    Play(SEKey::StartFacilitySelect);
-#if TORV_PANELS_HAVE_HUD
+    AudioManager::TryPlaySE(SEKey::StartFacilitySelect);
     if (const Handle<TimerView> timer(m_timerView); timer)
         co_await timer->DestroyUpgradeIconTask();
-#endif
     m_life.Spawn(FacilitySelectTask(args, true, false, false));
     OnDrawOpened();
     if (auto* info = MouseOverInfo::Instance())
@@ -72,10 +58,10 @@ Task<> UpgradeFacilityController::ReLotteryFacilityTask(Data::UpgradeFacilityArg
 
 Task<> UpgradeFacilityController::HoldFacilityResultTask(Data::HoldFacilityResultArgs args) {
     if (args.IsSuccess) {
-        Play(SEKey::Locking);
+        AudioManager::TryPlaySE(SEKey::Locking);
         m_facilitySelectView.SetHold(args.Index, args.IsHold);
     } else {
-        Play(SEKey::BackButton);
+        AudioManager::TryPlaySE(SEKey::BackButton);
     }
     return {};
 }

@@ -3,10 +3,10 @@
 #include "engine/scene/SceneManager.h"
 #include "ingame/board/tiles/TileInfoPanelView.h"
 #include "ingame/board/tiles/TileViewManager.h"
+#include "ingame/panels/pickers/TileCards.h"
 
 namespace Torv::App::InGame::View {
 
-using Settings::FacilitySetting;
 using Settings::GroundSetting;
 
 void GroundTileSelectView::Awake() {
@@ -57,25 +57,10 @@ void GroundTileSelectView::Close() {
 }
 
 Task<> GroundTileSelectView::OnFocusTask(Vec2Int tileIndex, Data::Grid<Data::TileData> currentTileData) {
-    const Data::TileData data = currentTileData.Contains(tileIndex) ? currentTileData.At(tileIndex) : Data::TileData{};
+    const Data::TileData data = TilePicking::EntryOf(currentTileData, tileIndex);
     m_tileViewManager->UpdateTileCursor(tileIndex, 0);
-    if (data.Facility) {
-        const auto facility = *data.Facility;
-        const auto* row = FacilitySetting::Instance()->FindFacilityData(facility.ID);
-        FacilityStatusUI* card = m_existFacilityInfoPanel;
-        co_await m_parts.existFacility.ShowTask([card, row, facility]() -> Task<> {
-            return card ? card->Setup(row, facility.Status, true, true) : Task<>();
-        });
-    } else {
-        m_parts.existFacility.Hide();
-    }
-    if (data.GroundID.empty()) {
-        m_parts.existGround.Hide();
-        co_return;
-    }
-    const auto* ground = GroundSetting::Instance()->FindGroundData(data.GroundID);
-    ItemStatusUI* card = m_existGroundInfoPanel;
-    co_await m_parts.existGround.ShowTask([card, ground]() -> Task<> { return card ? card->Setup(ground) : Task<>(); });
+    co_await TilePicking::ShowFacilityCardTask(m_parts.existFacility, m_existFacilityInfoPanel, data, true);
+    co_await TilePicking::ShowGroundCardTask(m_parts.existGround, m_existGroundInfoPanel, data);
 }
 
 } // namespace Torv::App::InGame::View

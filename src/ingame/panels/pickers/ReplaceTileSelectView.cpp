@@ -6,19 +6,10 @@
 #include "ingame/board/tiles/TileInfoPanelView.h"
 #include "ingame/board/tiles/TileView.h"
 #include "ingame/board/tiles/TileViewManager.h"
+#include "ingame/panels/pickers/TileCards.h"
 
 namespace Torv::App::InGame::View {
-namespace {
-
 using Settings::FacilityLevelSetting;
-using Settings::FacilitySetting;
-using Settings::GroundSetting;
-
-Data::TileData EntryOf(const Data::Grid<Data::TileData>& grid, Vec2Int tile) {
-    return grid.Contains(tile) ? grid.At(tile) : Data::TileData{};
-}
-
-} // namespace
 
 void ReplaceTileSelectView::Awake() {
     auto& root = SceneManager::Instance().Root();
@@ -120,50 +111,24 @@ void ReplaceTileSelectView::Close() {
     m_tileViewManager->DontSelectTileMainController = false;
 }
 
-void ReplaceTileSelectView::ShowGroundCard(const TilePicking::CardSlot& slot, ItemStatusUI* card,
-                                           const Data::TileData& data) {
-    if (data.GroundID.empty()) {
-        slot.Hide();
-        return;
-    }
-    const auto* ground = GroundSetting::Instance()->FindGroundData(data.GroundID);
-    Life().Spawn(slot.ShowTask([card, ground]() -> Task<> { return card ? card->Setup(ground) : Task<>(); }));
-}
-
 Task<> ReplaceTileSelectView::OnSrcFocusTask(Vec2Int tile, Data::Grid<Data::TileData> grid) {
     m_tileViewManager->UpdateTileCursor(tile, 0);
-    const Data::TileData data = EntryOf(grid, tile);
+    const Data::TileData data = TilePicking::EntryOf(grid, tile);
+    co_await TilePicking::ShowFacilityCardTask(m_parts.focusFacility, m_focusFacilityInfoPanel, data, true);
     if (data.Facility) {
-        const auto facility = *data.Facility;
-        const auto* row = FacilitySetting::Instance()->FindFacilityData(facility.ID);
-        FacilityStatusUI* card = m_focusFacilityInfoPanel;
-        co_await m_parts.focusFacility.ShowTask([card, row, facility]() -> Task<> {
-            return card ? card->Setup(row, facility.Status, true, true) : Task<>();
-        });
         m_srcFacilityLevelData =
-            FacilityLevelSetting::Instance()->FindFacilityLevelData(facility.ID, facility.Status.Level);
+            FacilityLevelSetting::Instance()->FindFacilityLevelData(data.Facility->ID, data.Facility->Status.Level);
         m_tileViewManager->ShowAbilityRengeArea(m_srcFacilityLevelData, tile);
-    } else {
-        m_parts.focusFacility.Hide();
     }
-    ShowGroundCard(m_parts.existGround, m_existGroundInfoPanel, data);
+    Life().Spawn(TilePicking::ShowGroundCardTask(m_parts.existGround, m_existGroundInfoPanel, data));
 }
 
 Task<> ReplaceTileSelectView::OnDestFocusTask(Vec2Int tile, Data::Grid<Data::TileData> grid) {
     m_tileViewManager->UpdateTileCursor(tile, 0);
     m_tileViewManager->ShowAbilityRengeArea(m_srcFacilityLevelData, tile);
-    const Data::TileData data = EntryOf(grid, tile);
-    if (data.Facility) {
-        const auto facility = *data.Facility;
-        const auto* row = FacilitySetting::Instance()->FindFacilityData(facility.ID);
-        FacilityStatusUI* card = m_destFacilityInfoPanel;
-        co_await m_parts.destFacility.ShowTask([card, row, facility]() -> Task<> {
-            return card ? card->Setup(row, facility.Status, false, true) : Task<>();
-        });
-    } else {
-        m_parts.destFacility.Hide();
-    }
-    ShowGroundCard(m_parts.destGround, m_destGroundInfoPanel, data);
+    const Data::TileData data = TilePicking::EntryOf(grid, tile);
+    co_await TilePicking::ShowFacilityCardTask(m_parts.destFacility, m_destFacilityInfoPanel, data, false);
+    Life().Spawn(TilePicking::ShowGroundCardTask(m_parts.destGround, m_destGroundInfoPanel, data));
 }
 
 } // namespace Torv::App::InGame::View

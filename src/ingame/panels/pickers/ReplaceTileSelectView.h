@@ -50,7 +50,6 @@ private:
     Task<> OnDestFocusTask(Vec2Int tile, Data::Grid<Data::TileData> grid);
     bool HoldsSomething(Vec2Int tile) const;
     bool HoldsFacility(Vec2Int tile) const;
-    void ShowGroundCard(const TilePicking::CardSlot& slot, ItemStatusUI* card, const Data::TileData& data);
 
     Parts m_parts;
     TileViewManager* m_tileViewManager = nullptr;

@@ -10,11 +10,6 @@
 namespace Torv::App::InGame::View {
 namespace {
 
-void Play(SEKey key) {
-    if (auto* audio = AudioManager::TryInstance())
-        audio->PlaySE(key);
-}
-
 constexpr Vec2 k_itemCardSize{420, 580};
 /// The room between two cards of the row.
 constexpr float k_cardGap = 60;
@@ -35,26 +30,17 @@ Task<> ItemSelectUIElement::SetupTask(std::string itemID, int index) {
 
 Task<> ItemSelectUIElement::ShowTask() {
     m_disposable.Clear();
-    Play(SEKey::CardSlideIn);
+    AudioManager::TryPlaySE(SEKey::CardSlideIn);
     co_await Tweens::AnchoredPosition(*m_parts.rect, m_defaultPosition, 0.3f).SetUnscaled();
     SubscribeFromButtons();
 }
 
 ItemSelectUIElement& AddItemSelectUIElement(Node& parent, std::string name) {
-    using namespace Theme;
-    Node& card = parent.AddChild(std::move(name)).SetSize(k_itemCardSize);
-    Node& body = card.AddChild("Body").Stretch();
-    ChoosableUIElement::Parts parts;
-    parts.rect = &body;
-    parts.frameButton = &body.Add<TorvButton>();
-    parts.frameButton->m_useClickSE = false;
-    ItemStatusUI& status = AddItemStatusCard(body, "Status", k_itemCardSize);
-    Image& glow = AddPanel(body, "Focus", k_itemCardSize + Vec2{20, 20}, PanelStyle::Frame);
-    glow.SetColor(k_gold);
-    glow.GetNode().SetReceivesPointer(false).SetActive(false);
-    parts.selectImage = &glow.GetNode();
-    parts.selectUpOffset = 36;
-    return card.Add<ItemSelectUIElement>(parts, status);
+    ItemStatusUI* status = nullptr;
+    const auto [card, parts] = AddChoosableCard(parent, std::move(name), k_itemCardSize, [&](Node& body) {
+        status = &AddItemStatusCard(body, "Status", k_itemCardSize);
+    });
+    return card->Add<ItemSelectUIElement>(parts, *status);
 }
 
 void ItemSelectView::Awake() {
@@ -66,14 +52,14 @@ void ItemSelectView::Awake() {
 void ItemSelectView::Start() {
     m_parts.showTileViewButton->OnClick()
         .Subscribe([this] {
-            Play(SEKey::Confirm);
+            AudioManager::TryPlaySE(SEKey::Confirm);
             m_parts.itemSelectViewRoot->SetActive(false);
             m_parts.mapViewUI->Open();
         })
         .AddTo(Life());
     m_parts.cancelButton->OnClick()
         .Subscribe([this] {
-            Play(SEKey::BackButton);
+            AudioManager::TryPlaySE(SEKey::BackButton);
             m_parts.itemSelectViewRoot->SetActive(true);
             m_parts.mapViewUI->Close();
         })
@@ -123,7 +109,7 @@ Task<int> ItemSelectView::SelectItemAsync(std::vector<std::shared_ptr<Data::Choi
         [answer] { answer.SetResult(k_relottery); }));
     const int result = co_await answer;
     listening.Clear();
-    Play(SEKey::Confirm);
+    AudioManager::TryPlaySE(SEKey::Confirm);
     if (result != k_relottery)
         m_parts.itemSelectViewRoot->SetActive(false);
     co_return result;

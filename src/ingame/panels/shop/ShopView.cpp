@@ -10,11 +10,6 @@ namespace {
 
 using namespace Settings;
 
-void Play(SEKey key) {
-    if (auto* audio = AudioManager::TryInstance())
-        audio->PlaySE(key);
-}
-
 int ShopMoney() {
     return Data::PlayData::Instance()->TokenCount[Core::ToIndex(Data::TokenType::ShopMoney)];
 }
@@ -55,7 +50,7 @@ void ShopView::Awake() {
     m_tileInfoPanelView = FindTileInfoPanelView();
     m_parts.mapButton->OnClick()
         .Subscribe([this] {
-            Play(SEKey::Confirm);
+            AudioManager::TryPlaySE(SEKey::Confirm);
             m_parts.shopViewRoot->SetActive(false);
             m_parts.mapViewUI->Open();
             DoubleClickChecker::SetSelectObject(nullptr);
@@ -65,7 +60,7 @@ void ShopView::Awake() {
         .AddTo(m_peek);
     m_parts.mapCloseButton->OnClick()
         .Subscribe([this] {
-            Play(SEKey::BackButton);
+            AudioManager::TryPlaySE(SEKey::BackButton);
             m_parts.shopViewRoot->SetActive(true);
             DoubleClickChecker::EnableDoubleClick();
             m_parts.mapViewUI->Close();
@@ -151,7 +146,7 @@ void ShopView::SetupButton() {
     m_disposable.Clear();
     m_parts.replaceButton->OnClick()
         .Subscribe([this] {
-            Play(SEKey::Confirm);
+            AudioManager::TryPlaySE(SEKey::Confirm);
             if (m_subjects.relottery)
                 m_subjects.relottery->OnNext();
         })
@@ -187,7 +182,7 @@ void ShopView::SetupButton() {
 }
 
 Task<> ShopView::FocusTask(Kind kind, std::string id, Handle<ShopItemUI> slot) {
-    Play(SEKey::TileFocus);
+    AudioManager::TryPlaySE(SEKey::TileFocus);
     ShowFocus(slot.Get());
     if (slot)
         slot->PlayIconReaction();
@@ -242,7 +237,7 @@ void ShopView::ResetStatusUI() {
 
 Task<> ShopView::WaitShopTask() {
     co_await m_parts.skipButton->OnClick().First();
-    Play(SEKey::Confirm);
+    AudioManager::TryPlaySE(SEKey::Confirm);
     m_disposable.Clear();
     m_parts.buttonGroup->SetActive(false);
     {
@@ -311,7 +306,7 @@ Task<> ShopView::RelotteryShopItemTask(std::shared_ptr<Data::ShopData> shopData)
                 const auto& entry = (*entries)[index];
                 changes.push_back(slot->RelotterySetupTask(entry.ID, entry.Price, entry.IsHold, kind == Kind::Item));
             }
-    Play(SEKey::ShopItemPopup);
+    AudioManager::TryPlaySE(SEKey::ShopItemPopup);
     co_await WhenAll(std::move(changes));
     for (ShopItemUI* slot : m_tokenList)
         if (slot)

@@ -19,10 +19,7 @@ TutorialUpgradeFacilityController::TutorialUpgradeFacilityController(FacilitySel
 
 std::unique_ptr<TutorialUpgradeFacilityController>
 TutorialUpgradeFacilityController::Create(TutorialDialogueView& tutorialDialogueView) {
-    TimerView* timer = nullptr;
-#if TORV_PANELS_HAVE_HUD
-    timer = SceneManager::Instance().Root().GetInChildren<TimerView>();
-#endif
+    auto* timer = SceneManager::Instance().Root().GetInChildren<TimerView>();
     return std::make_unique<TutorialUpgradeFacilityController>(
         SceneView<FacilitySelectView>(), SceneView<TileSelectView>(), SceneView<ReplaceTileSelectView>(),
         SceneView<TileViewManager>(), timer, tutorialDialogueView);
