@@ -72,7 +72,7 @@ struct InterruptionData {
     /// The extra draws per stage. The resumed stage is scheduled before the abilities that grant them are rebuilt.
     std::optional<int> AddFacilityUpgradeCount;
     /// Without it the stage's first deal would differ from the one it had, and a held card would be lost.
-    std::vector<ChoiceFacilityInterruptionData> choiceFacilityList;
+    std::optional<std::vector<ChoiceFacilityInterruptionData>> choiceFacilityList;
 
     /// Everything that `PlayData` knows. The model adds the board, the items and the seeds.
     static InterruptionData FromPlayData();

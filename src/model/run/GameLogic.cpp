@@ -118,7 +118,7 @@ void GameLogic::ResumeRun() {
     for (const auto& item : snapshot.itemList)
         AnnounceItem(m_context.ItemManager->SetupContinueItem(item));
     m_choiceFacilityData.clear();
-    for (const auto& saved : snapshot.choiceFacilityList) {
+    for (const auto& saved : snapshot.choiceFacilityList.value_or(std::vector<ChoiceFacilityInterruptionData>())) {
         auto card = GameLogicUtility::GetChoiceFacilityData(saved.facilityID, m_context.Tiles);
         card->IsHold = saved.isHold;
         m_choiceFacilityData.push_back(std::move(card));

@@ -42,9 +42,10 @@ InterruptionData BuildSnapshot(const TileGrid& tiles, const ItemManager& itemMan
     }
     for (const auto& item : itemManager.Items())
         snapshot.itemList.push_back(Describe(*item));
+    auto& deal = snapshot.choiceFacilityList.emplace();
     for (const auto& card : lastDeal)
         if (card)
-            snapshot.choiceFacilityList.push_back({card->ID, card->IsHold});
+            deal.push_back({card->ID, card->IsHold});
 
     const RandomManager& random = RandomManager::Instance();
     snapshot.facilitySelectRandomSeed = random.FacilitySelectRandomSeed();
