@@ -169,7 +169,7 @@ TEST_F(WindowsTest, TheNewRecordCountsItsScoreInPlainDigitsAndWaitsForATap) {
     Wait(1.5f);
     EXPECT_NE(parts.scoreNumberText->Text(), "123456") << "still counting";
     Wait(3);
-    EXPECT_EQ(parts.scoreNumberText->Text(), "123,456");
+    EXPECT_EQ(parts.scoreNumberText->Text(), "123456");
     EXPECT_EQ(parts.rankingNumberText->Text(), "3");
     EXPECT_TRUE(parts.gotoHomeText->GetNode().IsActive());
     EXPECT_FALSE(*done);

@@ -71,6 +71,18 @@ TEST_F(TileUpdateTest, OverlappingPlacementsLeaveTheLastOneAndNoOther) {
     EXPECT_EQ(FacilityCount({3, 3}), 1);
 }
 
+// Leaving the run during a placement's smoke destroys the cells; the placement's task ends after them.
+TEST_F(TileUpdateTest, APlacementUnderWayOutlivesItsCellSafely) {
+    Start(Tile({3, 3}).SetFacilityTask(Facility().ID, 1, false));
+    Start(Tile({2, 2}).SetGroundTask(Settings::GroundSetting::Instance()->GroundDataList.front().ID));
+    Wait(0.1f);
+    GetEngine().Scenes().AddScene("Elsewhere", [](Node&) {});
+    GetEngine().Scenes().LoadScene("Elsewhere");
+    Wait(0.1f);
+    board = nullptr;
+    life.End();
+}
+
 TEST_F(TileUpdateTest, ChangesBetweenStagesArePlayed) {
     Await(board->StageEndTaks());
     // The shop's random level-up, and a removal, while no stage runs.

@@ -3,9 +3,11 @@
 #include "core/save/UserData.h"
 #include "engine/runtime/Random.h"
 #include "ingame/InGameScene.h"
+#include "ingame/board/scenery/CharacterCountView.h"
 #include "ingame/board/tiles/TileView.h"
 #include "ingame/board/tiles/TileViewManager.h"
 #include "ingame/flow/tutorial/TutorialDialogueView.h"
+#include "model/board/CharacterManager.h"
 #include "model/board/LandTile.h"
 #include "model/run/GameLogic.h"
 #include "support/GameSession.h"
@@ -142,6 +144,10 @@ protected:
         }
         if (Node* cards = Shown(k_cards); cards && cards->ChildCount() > 0 && !Shown(k_tilePicker)) {
             GetEngine().Step(30);
+            // While a draw holds the clock, the worker counter shows the workers the run has.
+            if (auto* count = GetEngine().Scenes().FindComponent<App::InGame::View::CharacterCountView>();
+                count && Logic())
+                EXPECT_EQ(count->current, std::ssize(Logic()->Context().CharacterManager->Characters()));
             const int card = m_draws == 0 ? GetParam().firstCard : 0;
             if (card < cards->ChildCount()) {
                 if (Node* body = cards->Child(card).Find("Body"); body && GetEngine().Tap(*body))

@@ -1,11 +1,13 @@
 #include "RandomPlayer.h"
+#include "VeteranSave.h"
 
 #include <cstdlib>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 // A long run: TORV_PLAY_FRAMES=1000000 TORV_PLAY_SEED=7 play_tests plays that seed alone for that many frames,
-// telling how far it has come now and then; TORV_PLAY_TRACE=1 prints every move as well.
+// telling how far it has come now and then; TORV_PLAY_TRACE=1 prints every move as well, and TORV_PLAY_SAVE=veteran
+// starts it from the saves of a player who has opened every town and mode, with a run to continue.
 
 namespace Torv::Testing {
 namespace {
@@ -15,10 +17,12 @@ struct Game {
     std::int64_t frames;
     /// A short run stops earlier on a slow machine, or where frames are slow, as on the library's every card.
     double seconds;
+    /// Starts from a veteran's saves, with that many towns cleared (-1: all); else from none.
+    std::optional<int> veteranTowns = std::nullopt;
 };
 
 void PrintTo(const Game& game, std::ostream* out) {
-    *out << "seed " << game.seed << " for " << game.frames << " frames";
+    *out << "seed " << game.seed << " for " << game.frames << " frames" << (game.veteranTowns ? " as a veteran" : "");
 }
 
 std::optional<std::int64_t> FromEnvironment(const char* name) {
@@ -31,18 +35,24 @@ std::vector<Game> Games() {
     constexpr double k_seconds = 80;
     const auto frames = FromEnvironment("TORV_PLAY_FRAMES");
     const double seconds = frames ? std::numeric_limits<double>::infinity() : k_seconds;
+    const char* save = std::getenv("TORV_PLAY_SAVE");
+    const std::optional<int> veteran = save && std::string_view(save) == "veteran" ? std::optional(-1) : std::nullopt;
     if (const auto seed = FromEnvironment("TORV_PLAY_SEED"))
-        return {{static_cast<std::uint32_t>(*seed), frames.value_or(k_frames), seconds}};
+        return {{static_cast<std::uint32_t>(*seed), frames.value_or(k_frames), seconds, veteran}};
+    // The fourth starts from saves with a run deep in its stages to continue.
     return {{1, frames.value_or(k_frames), seconds},
             {2, frames.value_or(k_frames), seconds},
-            {3, frames.value_or(k_frames), seconds}};
+            {3, frames.value_or(k_frames), seconds},
+            {4, frames.value_or(k_frames), seconds, 0}};
 }
 
 class RandomPlay : public ::testing::TestWithParam<Game> {};
 
 TEST_P(RandomPlay, NeverCrashesLogsAnErrorOrStops) {
-    const auto [seed, frames, seconds] = GetParam();
+    const auto [seed, frames, seconds, veteranTowns] = GetParam();
     GameSession game(seed);
+    if (veteranTowns)
+        PlayVeteranSave(game, *veteranTowns);
     RandomPlayer player(game, seed);
     const auto started = std::chrono::steady_clock::now();
     const RandomPlayer::Report report = player.Play(frames, seconds);
@@ -50,14 +60,31 @@ TEST_P(RandomPlay, NeverCrashesLogsAnErrorOrStops) {
 
     EXPECT_EQ(report.fault, "") << "seed " << seed;
     fmt::print("seed {}: {} frames in {:.0f} s ({:.0f} a second), {} launches, {} scene loads, {} stages passed, "
-               "deepest stage {}, {} nodes at most\nscenes: {}\nplaces: {}\n",
+               "deepest stage {}, {} level clears, {} endless stages, {} results, {} sensible moves, {} nodes at "
+               "most\nscenes: {}\nruns: {}\ncleared: {}\nplaces: {}\n",
                seed, report.frames, took.count(), static_cast<double>(report.frames) / took.count(), report.launches,
-               report.sceneLoads, report.stagesPassed, report.deepestStage, report.mostNodes,
-               fmt::join(report.scenes, ", "), fmt::join(report.places, ", "));
+               report.sceneLoads, report.stagesPassed, report.deepestStage, report.levelClears, report.endlessStages,
+               report.results, report.sensibleMoves, report.mostNodes, fmt::join(report.scenes, ", "),
+               fmt::join(report.runs, ", "), fmt::join(report.cleared, ", "), fmt::join(report.places, ", "));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::ValuesIn(Games()),
-                         [](const auto& info) { return fmt::format("Seed{}", info.param.seed); });
+// The sensible spells are what carry random play into the late stages; a screen that they no longer read, such as a
+// renamed control, would leave them idle and random play shallow again.
+TEST(RandomPlayer, ASpellOfSensiblePlayCarriesARunPastItsFirstStages) {
+    if (FromEnvironment("TORV_PLAY_FRAMES"))
+        GTEST_SKIP() << "a long run plays its own seed";
+    constexpr std::uint32_t k_seed = 5;
+    GameSession game(k_seed);
+    RandomPlayer player(game, k_seed);
+    const RandomPlayer::Report report = player.Play(30000);
+    EXPECT_EQ(report.fault, "");
+    EXPECT_GT(report.sensibleMoves, 100);
+    EXPECT_GE(report.deepestStage, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::ValuesIn(Games()), [](const auto& info) {
+    return fmt::format("Seed{}{}", info.param.seed, info.param.veteranTowns ? "Veteran" : "");
+});
 
 } // namespace
 } // namespace Torv::Testing

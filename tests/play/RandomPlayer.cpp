@@ -1,6 +1,8 @@
 #include "RandomPlayer.h"
 
 #include "core/run/PlayData.h"
+#include "core/save/UserData.h"
+#include "core/settings/TownSetting.h"
 #include "engine/widgets/Selectable.h"
 
 #include <chrono>
@@ -16,13 +18,12 @@ constexpr std::size_t k_movesKept = 40;
 constexpr std::int64_t k_tellFrames = 50000;
 /// How many controls within reach a move chooses among: finding them all would cost more than the frames.
 constexpr std::size_t k_reachable = 2;
-
-std::string PathOf(const Node& node) {
-    std::string path = node.Name();
-    for (const Node* parent = node.Parent(); parent; parent = parent->Parent())
-        path = parent->Name() + "/" + path;
-    return path;
-}
+/// A spell of sensible play starts at a move with this chance, and lasts that many frames; within it, that share of
+/// the moves is sensible where a sensible move is to be made.
+constexpr double k_spellChance = 1.0 / 300;
+constexpr int k_spellShortest = 20000;
+constexpr int k_spellLongest = 90000;
+constexpr double k_sensibleShare = 0.85;
 
 /// The part of the scene that the node belongs to: the root's child, or the root's grandchild under a holder.
 std::string PlaceOf(const Node& node) {
@@ -46,7 +47,18 @@ bool IsOnCanvas(Vec2 position) {
 
 } // namespace
 
-RandomPlayer::RandomPlayer(GameSession& game, std::uint32_t seed) : m_game(game), m_random(seed) {}
+std::string PathOf(const Node& node) {
+    std::string path = node.Name();
+    for (const Node* parent = node.Parent(); parent; parent = parent->Parent())
+        path = parent->Name() + "/" + path;
+    return path;
+}
+
+RandomPlayer::RandomPlayer(GameSession& game, std::uint32_t seed) : m_game(game), m_random(seed) {
+    // Half the games begin with a spell of sensible play.
+    if (Chance(0.5))
+        m_sensibleUntil = Between(k_spellShortest, k_spellLongest);
+}
 
 RandomPlayer::Report RandomPlayer::Play(std::int64_t frames, double seconds) {
     const Subscription errors = Log::Redirect([this](Log::Level level, const std::string& message) {
@@ -65,13 +77,19 @@ RandomPlayer::Report RandomPlayer::Play(std::int64_t frames, double seconds) {
             told = m_report.frames;
             const auto took = elapsed();
             fmt::print(
-                "{} frames, {:.0f} a second, {} launches, {} scene loads, {} stages passed, deepest {}, {} nodes "
-                "now, {} at most\n",
+                "{} frames, {:.0f} a second, {} launches, {} scene loads, {} stages passed, deepest {}, {} level "
+                "clears, {} endless stages, {} results, {} sensible moves, {} nodes now, {} at most; runs: {}\n",
                 m_report.frames, static_cast<double>(m_report.frames) / took.count(), m_report.launches,
-                m_report.sceneLoads, m_report.stagesPassed, m_report.deepestStage, NodeCount(), m_report.mostNodes);
+                m_report.sceneLoads, m_report.stagesPassed, m_report.deepestStage, m_report.levelClears,
+                m_report.endlessStages, m_report.results, m_report.sensibleMoves, NodeCount(), m_report.mostNodes,
+                fmt::join(m_report.runs, ", "));
             std::fflush(stdout);
         }
     }
+    if (App::UserData* saves = App::UserData::TryInstance())
+        for (const auto& town : App::Settings::TownSetting::Instance()->TownDataList)
+            for (const std::string& level : saves->StageClearStatus.GetClearList(town.ID))
+                m_report.cleared.insert(town.ID + "/" + level);
     return m_report;
 }
 
@@ -123,6 +141,14 @@ RandomPlayer::Fingerprint RandomPlayer::Look(const std::vector<Target>& controls
 }
 
 void RandomPlayer::Act() {
+    if (m_report.frames >= m_sensibleUntil && Chance(k_spellChance)) {
+        m_sensibleUntil = m_report.frames + Between(k_spellShortest, k_spellLongest);
+        Note(fmt::format("play sensibly until frame {}", m_sensibleUntil));
+    }
+    if (m_report.frames < m_sensibleUntil && Chance(k_sensibleShare) && MoveSensibly()) {
+        Wait(Between(0, 20));
+        return;
+    }
     const int roll = Between(0, 999);
     std::vector<Target> controls;
     if (roll < 850) {
@@ -245,8 +271,11 @@ Vec2 RandomPlayer::Anywhere() {
 void RandomPlayer::Note(std::string move) {
     m_moves.push_back(fmt::format("{:>9} {}", m_report.frames, move));
     static const bool s_isTracing = std::getenv("TORV_PLAY_TRACE") != nullptr;
-    if (s_isTracing)
+    if (s_isTracing) {
+        // At once: a sanitizer's report ends the process without flushing.
         fmt::print("{} ({} nodes)\n", m_moves.back(), NodeCount());
+        std::fflush(stdout);
+    }
     if (m_moves.size() > k_movesKept)
         m_moves.pop_front();
 }
@@ -258,6 +287,7 @@ void RandomPlayer::Fail(const std::string& what) {
 
 /// Keeps the tally, and tells a game that has stopped from one that waits for the player.
 void RandomPlayer::Notice() {
+    WatchDraws();
     if (!m_errors.empty())
         return Fail(fmt::format("Logged error: {}", fmt::join(std::exchange(m_errors, {}), "; ")));
     if (m_game.GetEngine().IsQuitting()) {
@@ -272,14 +302,40 @@ void RandomPlayer::Notice() {
         m_report.scenes.insert(scene);
         m_lastDeep = m_report.frames;
     }
+    if (const PlayData* play = PlayData::TryInstance(); play && scene == "InGame_Mobile") {
+        if (const std::string run = play->TownID + "/" + play->GameLevelID; run != m_run) {
+            m_run = run;
+            m_report.runs.insert(run);
+        }
+        m_wasClearRegistered = play->PlayRecordData.isClearRegistered;
+    } else {
+        m_run.clear();
+        m_wasClearRegistered = false;
+    }
+    // A level clear asks whether to go on endless: the run's only question with a second answer. A continued run
+    // restores the flag of its clear, but asks nothing again.
+    const Node* question = m_game.GetEngine().Scenes().Find("MessageWindow/Window/Message/Panel/Buttons/Button2");
+    const bool isAsking = scene == "InGame_Mobile" && question && question->IsActiveInHierarchy();
+    if (isAsking && !m_wasAsking)
+        ++m_report.levelClears;
+    m_wasAsking = isAsking;
+    const Node* result = m_game.GetEngine().Scenes().Find("GameResult/Result");
+    const bool isResultShown = result && result->IsActiveInHierarchy();
+    if (isResultShown && !m_wasResultShown)
+        ++m_report.results;
+    m_wasResultShown = isResultShown;
+
     // Looking costs as much as a few frames: once in a while is enough.
     if (m_report.frames - m_lastLook < k_lookFrames)
         return;
     m_lastLook = m_report.frames;
     m_report.mostNodes = std::max(m_report.mostNodes, NodeCount());
     Fingerprint print = Look(Controls());
-    if (print.stageLevel > m_lastStage)
+    if (print.stageLevel > m_lastStage) {
         ++m_report.stagesPassed;
+        if (m_wasClearRegistered)
+            ++m_report.endlessStages;
+    }
     if (print.stageLevel >= 0)
         m_lastStage = print.stageLevel;
     m_report.deepestStage = std::max(m_report.deepestStage, print.stageLevel);

@@ -134,13 +134,13 @@ TEST_F(HistoryTest, ListsTheNewestRunFirstAndKeepsAFavouriteAcrossLaunches) {
     EXPECT_EQ(rows[2]->Data->levelID, "Level1");
     EXPECT_EQ(Detail().Shown(), rows[0]);
     EXPECT_EQ(rows[2]->m_titleText->Text(),
-              "Level 1 (" + TextTable::GetUIText("OfficeTown") + ") : " + TextTable::GetUIText("HistorySuccess"));
+              "Level1(" + TextTable::GetUIText("OfficeTown") + ") : " + TextTable::GetUIText("HistorySuccess"));
     EXPECT_EQ(rows[2]->m_dateText->Text(), "2024/01/31 23:59:59");
 
     TapRow(rows[2]);
     m_game.Wait(0.1f);
     EXPECT_EQ(Detail().Shown(), rows[2]);
-    EXPECT_EQ(Detail().m_totalMoneyText->Text(), "1,200,005");
+    EXPECT_EQ(Detail().m_totalMoneyText->Text(), "1200005");
     EXPECT_EQ(Detail().m_itemListRoot->ChildCount(), 2);
     m_game.Tap("FavouriteButton");
     EXPECT_TRUE(rows[2]->Data->isFav);
@@ -230,12 +230,12 @@ TEST_F(TitleTest, StatisticsCountOnlyTheLevelsOfTheMasterData) {
     m_game.Wait(0.5f);
     const auto& texts = Find<StatisticsView>().m_valueTexts;
     EXPECT_EQ(texts[0]->Text(), "<sprite name=\"Coin\" >12.3K");
-    EXPECT_EQ(texts[1]->Text(), "5 (2)");
-    EXPECT_EQ(texts[2]->Text(), fmt::format("{}% ({}/{})", 300 / normal, 3, normal));
-    EXPECT_EQ(texts[3]->Text(), fmt::format("{}% ({}/{})", 100 / special, 1, special));
+    EXPECT_EQ(texts[1]->Text(), "5(2)");
+    EXPECT_EQ(texts[2]->Text(), fmt::format("{}%({}/{})", 300 / normal, 3, normal));
+    EXPECT_EQ(texts[3]->Text(), fmt::format("{}%({}/{})", 100 / special, 1, special));
     // Equal rewards: the later town in the table wins.
     EXPECT_EQ(texts[4]->Text(), "9");
-    EXPECT_EQ(texts[5]->Text(), "<sprite name=\"Coin\" >5.0K");
+    EXPECT_EQ(texts[5]->Text(), "<sprite name=\"Coin\" >5000");
 }
 
 TEST_F(TitleTest, EveryWindowBlocksTheTitleAndIgnoresASecondOpening) {

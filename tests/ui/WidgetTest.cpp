@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "core/save/UserData.h"
+#include "core/service/DesktopStoreManager.h"
 #include "core/text/TextTable.h"
 #include "engine/runtime/TempFolder.h"
 #include "ui/animation/ClipAnimationExtension.h"
@@ -10,12 +11,15 @@
 #include "ui/input/InputMapManager.h"
 #include "ui/input/SelectableExtensions.h"
 #include "ui/navigation/SelectableButton.h"
+#include "ui/navigation/SelectableInputField.h"
 #include "ui/navigation/SelectableUIGroup.h"
 #include "ui/particles/ParticleManager.h"
 #include "ui/widgets/AnimatedImage.h"
 #include "ui/widgets/CustomNumberTextUI.h"
 #include "ui/widgets/MouseOver.h"
+#include "ui/widgets/RectSizeLimiter.h"
 #include "ui/widgets/SlideUIAnimation.h"
+#include "ui/widgets/TorvLocalizableTextUI.h"
 #include "ui/widgets/UIMoveController.h"
 
 #include <fstream>
@@ -47,6 +51,60 @@ TEST_F(WidgetTest, NumbersFollowTheOptionAndCountToAnySize) {
         Wait(0.4f);
         EXPECT_EQ(number.numberText().Text(), text);
     }
+}
+
+TEST_F(WidgetTest, TheSizeLimiterKeepsItsNodeBetweenItsLimits) {
+    struct Case {
+        Vec2 size, minSize, maxSize, expected;
+    };
+    for (const Case& test :
+         {Case{{500, 20}, {0, 40}, {300, 0}, {300, 40}}, Case{{150, 60}, {100, 40}, {300, 80}, {150, 60}},
+          Case{{10, 900}, {0, 0}, {0, 0}, {10, 900}}}) {
+        Node& node = AddNode();
+        node.SetSize(test.size);
+        auto& limiter = node.Add<RectSizeLimiter>();
+        limiter.minSize = test.minSize;
+        limiter.maxSize = test.maxSize;
+        GetEngine().Step();
+        EXPECT_EQ(node.Size(), test.expected) << test.size.x << "x" << test.size.y;
+    }
+}
+
+TEST_F(WidgetTest, ALocalisedLabelFollowsTheChosenLanguage) {
+    Node& node = AddNode();
+    auto& text = node.Add<TorvLocalizableTextUI>(node.Add<Label>(), "UIText");
+    text.SetText("OfficeTown");
+    const std::string english = text.textEntity().Text();
+    Localization::Select(Locale::Japanese);
+    GetEngine().Step();
+    const std::string japanese = text.textEntity().Text();
+    Localization::Select(Locale::English);
+    GetEngine().Step();
+    EXPECT_FALSE(english.empty());
+    EXPECT_NE(japanese, english);
+    EXPECT_EQ(japanese, *Localization::Find("UIText", "OfficeTown", Locale::Japanese));
+    EXPECT_EQ(text.textEntity().Text(), english);
+    static_assert(!DesktopStoreManager::Initialized());
+}
+
+TEST_F(WidgetTest, ANavigableFieldSubmitsWhenItsFieldIsSelected) {
+    Node& node = AddNode();
+    node.Add<Selectable>();
+    auto& field = node.Add<Core::SelectableInputField>();
+    EXPECT_EQ(field.GetSelectable(), node.Get<Selectable>());
+    int submits = 0;
+    field.OnSubmit()
+        .Subscribe([&](Core::SelectableUIBase* submitted) {
+            EXPECT_EQ(submitted, &field);
+            ++submits;
+        })
+        .AddTo(life);
+    field.SetInteractable(false);
+    EXPECT_FALSE(field.Interactable());
+    field.SetInteractable(true);
+    GetEngine().Step();
+    ASSERT_TRUE(GetEngine().Tap(node));
+    EXPECT_EQ(submits, 1);
 }
 
 TEST_F(WidgetTest, TheSecondTapConfirmsAndTheGateEndsWithTheScene) {

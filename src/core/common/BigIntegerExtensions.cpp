@@ -33,10 +33,8 @@ std::string ToCustomString(const BigInteger& self, int showDigit) {
 
     std::string digits = self.str();
     const int count = static_cast<int>(digits.size());
-    // `showDigit` sets how long a number may grow before it is shortened; once shortened, it never keeps more than
-    // three digits before the point, so 1234567 reads 1.2M rather than 1234.5K.
-    const int group = std::max((count - std::max(showDigit, 1)) / 3, (count - 1) / 3);
-    if ((count - std::max(showDigit, 1)) / 3 < 1)
+    const int group = (count - std::max(showDigit, 1)) / 3;
+    if (group < 1)
         return digits;
     if (count > k_maxDigits)
         return std::string(k_infinity);

@@ -9,9 +9,8 @@ namespace Torv::Core {
 
 inline namespace BigIntegerExtensions {
 
-/// The short form, such as "12.3K" or "1.2M", always truncated. Numbers of fewer than `showDigit` + 3 digits keep
-/// all of them; longer ones keep one to three digits before the point and one after. Values of more than 36 digits
-/// read "Infinity".
+/// The short form, such as "12.3K": `showDigit` to `showDigit` + 2 digits before the point, always truncated.
+/// Values of more than 36 digits read "Infinity".
 std::string ToCustomString(const BigInteger& self, int showDigit = 2);
 
 /// The short form of a leaderboard score that carries a value's five leading digits in its last five places.

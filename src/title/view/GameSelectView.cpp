@@ -156,6 +156,11 @@ Task<> GameSelectView::SetupTask() {
     }
 }
 
+void GameSelectView::Update() {
+    if (m_isOpen && m_startButton)
+        m_startButton->SetInteractable(!CurrentGameMode || !CurrentGameMode->IsLock());
+}
+
 void GameSelectView::ChangeMode(IGameMode* mode) {
     if (mode == CurrentGameMode)
         return;

@@ -120,6 +120,8 @@ public:
 
 protected:
     void OnAttach() override;
+    /// The start button looks disabled while the shown choice is locked.
+    void Update() override;
 
 private:
     bool m_isOpen = false;

@@ -4,13 +4,11 @@
 #include "core/save/ScreenShotUtility.h"
 #include "core/save/UserData.h"
 #include "core/settings/ItemSetting.h"
-#include "core/settings/LevelSetting.h"
 #include "core/text/TextTable.h"
 #include "engine/scene/Tween.h"
 #include "ingame/board/rewards/ItemView.h"
 #include "title/view/TitleWidgets.h"
 #include "ui/assets/AssetLoadUtility.h"
-#include "ui/widgets/CustomNumberTextUI.h"
 
 namespace Torv::App::Title::View {
 namespace {
@@ -29,34 +27,10 @@ std::optional<Sprite> ScreenShotSprite(const std::string& timeStamp) {
     return Sprite::From(std::move(bitmap), 1);
 }
 
-/// "Level 2", "Special 1", "Challenge": the level as the mode select names it. An unknown level shows its ID.
-std::string LevelName(const std::string& levelID, const std::string& townID) {
-    using namespace Settings;
-    const LevelData* level = LevelSetting::Instance()->GetLevelData(levelID);
-    if (!level)
-        return levelID;
-    const auto numbered = [&](const std::string& format) {
-        const auto levels = LevelSetting::Instance()->GetLevelDataListByType(level->Type, townID);
-        const auto at = std::ranges::find(levels, level);
-        return at == levels.end() ? levelID : FormatNumber(format, static_cast<int>(at - levels.begin()) + 1);
-    };
-    switch (level->Type) {
-    case GameLevelType::Normal:
-        return numbered(TextTable::GetUIText("LevelText"));
-    case GameLevelType::Special:
-        return numbered(TextTable::GetUIText("ModeSpecial") + " {0}");
-    case GameLevelType::Challenge:
-        return TextTable::GetUIText("ModeChallenge");
-    case GameLevelType::Tutorial:
-        return TextTable::GetUIText("TutorialText");
-    }
-    return levelID;
-}
-
 } // namespace
 
 std::string HistoryTitle(const PlayRecordHistoryData& data) {
-    return LevelName(data.levelID, data.townID) + " (" + TextTable::GetUIText(data.townID) +
+    return data.levelID + "(" + TextTable::GetUIText(data.townID) +
            ") : " + TextTable::GetUIText(data.isClear ? "HistorySuccess" : "HistoryFailed");
 }
 
@@ -74,7 +48,7 @@ std::string HistoryDate(const std::string& timeStamp) {
 void HistoryItemUI::Setup(PlayRecordHistoryData& data) {
     m_titleText->SetText(HistoryTitle(data));
     m_dateText->SetText(HistoryDate(data.timeStamp));
-    m_scoreText->SetText(Core::ToCustomString(data.totalMoney, k_shortDigits));
+    m_scoreText->SetText(Core::ToCustomString(data.totalMoney, 2));
     m_favIcon->SetActive(data.isFav);
     Data = &data;
 }
@@ -103,13 +77,13 @@ Task<> HistoryDescription::SetupTask(HistoryItemUI* historyUI) {
     const PlayRecordHistoryData& data = *historyUI->Data;
     m_titleText->SetText(HistoryTitle(data));
     m_dateText->SetText(HistoryDate(data.timeStamp));
-    m_scoreText->SetText(Core::ToCustomString(data.totalMoney, k_shortDigits));
+    m_scoreText->SetText(Core::ToCustomString(data.totalMoney, 2));
     m_favIcon->SetActive(data.isFav);
     const auto screenShot = ScreenShotSprite(data.timeStamp);
     m_ssImage->SetSprite(screenShot.value_or(Sprite{}));
     m_ssImage->GetNode().SetActive(screenShot.has_value());
     m_noImage->SetActive(!screenShot.has_value());
-    m_totalMoneyText->SetText(GroupThousands(data.totalMoney.str()));
+    m_totalMoneyText->SetText(data.totalMoney.str());
     m_totalWorkCountText->SetText(std::to_string(data.totalWorkCount));
     m_developmentLevelCountText->SetText(std::to_string(data.developmentLevel));
     m_useResourcesView->SetResourceData(data.useResources);

@@ -11,7 +11,7 @@ namespace {
 using namespace Theme;
 
 std::string BestText(const std::vector<std::int64_t>& scores) {
-    return scores.empty() ? "-" : Core::ToCustomString(BigInteger(scores.front()), k_shortDigits);
+    return scores.empty() ? "-" : Core::ToCustomString(BigInteger(scores.front()), 2);
 }
 
 } // namespace

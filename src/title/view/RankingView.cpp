@@ -14,7 +14,7 @@ Task<> RankingUI::SetupTask(int rank, int score, std::string userName, std::vect
         badge->SetActive(false);
     if (rank == 0) {
         m_rankText->SetText("-");
-        m_scoreText->SetText(Core::ToCustomString(score, k_shortDigits));
+        m_scoreText->SetText(Core::ToCustomString(score, 2));
         m_nameText->SetText(userName);
         m_townIcon->GetNode().SetActive(false);
         co_return;
@@ -24,8 +24,7 @@ Task<> RankingUI::SetupTask(int rank, int score, std::string userName, std::vect
     m_nameText->SetText(userName);
     if (rank - 1 < std::ssize(m_rankImageList))
         m_rankImageList[rank - 1]->SetActive(true);
-    m_scoreText->SetText(scoreDetails.empty() ? "-"
-                                              : Core::ToCustomString_Ranking(score, scoreDetails[0], k_shortDigits));
+    m_scoreText->SetText(scoreDetails.empty() ? "-" : Core::ToCustomString_Ranking(score, scoreDetails[0], 2));
     m_townIcon->GetNode().SetActive(true);
     if (scoreDetails.size() > 1 && scoreDetails[1] >= 0 && scoreDetails[1] <= 4)
         co_await Core::LoadSpriteTask(*m_townIcon, fmt::format("Sprite/Town/TownIcon{0}.png", scoreDetails[1]));

@@ -20,7 +20,7 @@ struct Ratio {
 
     std::string Text() const {
         const int percent = total == 0 ? 0 : cleared * 100 / total;
-        return fmt::format("{}% ({}/{})", percent, cleared, total);
+        return fmt::format("{}%({}/{})", percent, cleared, total);
     }
 };
 
@@ -30,8 +30,8 @@ void StatisticsView::SetupStatisticsData() {
     UserData& userData = *UserData::Instance();
     const StatisticsData& statistics = userData.StatisticsData;
     StageClearStatus& status = userData.StageClearStatus;
-    m_valueTexts[0]->SetText(std::string(k_coin) + Core::ToCustomString(statistics.maxRoundReward, k_shortDigits));
-    m_valueTexts[1]->SetText(fmt::format("{} ({})", statistics.maxWinStreak, statistics.currentWinStreak));
+    m_valueTexts[0]->SetText(std::string(k_coin) + Core::ToCustomString(statistics.maxRoundReward, 2));
+    m_valueTexts[1]->SetText(fmt::format("{}({})", statistics.maxWinStreak, statistics.currentWinStreak));
 
     Ratio normal;
     Ratio special;
@@ -58,7 +58,7 @@ void StatisticsView::SetupStatisticsData() {
         }
     }
     m_valueTexts[4]->SetText(std::to_string(bestRound));
-    m_valueTexts[5]->SetText(std::string(k_coin) + Core::ToCustomString(bestReward, k_shortDigits));
+    m_valueTexts[5]->SetText(std::string(k_coin) + Core::ToCustomString(bestReward, 2));
 }
 
 Task<> StatisticsView::ShowStatisticsTask() {

@@ -29,9 +29,6 @@ Label& AddValueRow(Node& parent, const std::string& name, const std::string& cap
 /// The format with its one placeholder filled; a broken format shows as it stands.
 std::string FormatNumber(const std::string& format, int number);
 
-/// Money and scores as every title window shows them: one to three digits before the point, such as "1.2M".
-inline constexpr int k_shortDigits = 1;
-
 } // namespace Torv::App::Title::View
 
 namespace Torv::App::Title::View {

@@ -35,7 +35,8 @@ void UnlockView::OnAttach() {
 
     Label& message = Outlined(AddLabel(*m_root, "Message", {}, {1500, 140}, TextStyle::Heading));
     message.outlineColor = k_ink;
-    message.GetNode().SetAnchoredPosition({0, -330}).SetReceivesPointer(false);
+    // Clear of the button bar along the bottom of the title.
+    message.GetNode().SetAnchoredPosition({0, -285}).SetReceivesPointer(false);
     m_unlockModeText = &message.GetNode().Add<TypewriterLabel>(message);
 }
 

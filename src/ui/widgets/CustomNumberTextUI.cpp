@@ -11,18 +11,18 @@ ReactiveProperty<bool>& ShortFormOption() {
     return App::UserData::Instance()->UseCustomNumberTextRp;
 }
 
-bool FitsInt(const BigInteger& value) {
-    return value == Saturate(value);
-}
-
-} // namespace
-
 std::string GroupThousands(std::string digits) {
     const int firstDigit = digits.starts_with('-') ? 1 : 0;
     for (auto at = std::ssize(digits) - 3; at > firstDigit; at -= 3)
         digits.insert(at, ",");
     return digits;
 }
+
+bool FitsInt(const BigInteger& value) {
+    return value == Saturate(value);
+}
+
+} // namespace
 
 void CustomNumberTextUI::Start() {
     ShortFormOption().Subscribe([this](bool show) { SetCustomText(show); }).AddTo(Life());

@@ -6,9 +6,6 @@
 
 namespace Torv {
 
-/// The digits with a comma between each group of three, such as "1,234,567".
-std::string GroupThousands(std::string digits);
-
 /// Shows a big integer between a prefix and a suffix, in full or in the short form, as the player's option says.
 class CustomNumberTextUI : public Component {
 public:

@@ -87,14 +87,16 @@ ResourceView& BuildResources(Node& root, RewordEffectManager& effects) {
     Node& panel = AddHudPanel(root, "Resources", Layout::k_resources, Layout::k_hudLayer).GetNode();
     constexpr const char* icons[] = {"Sprite/Icon/Energy.png", "Sprite/Icon/Parts.png", "Sprite/Icon/Food.png"};
     std::array<CustomNumberTextUI*, Data::ResourceTypeCount> numbers{};
-    const float cell = Layout::k_resources.width / Data::ResourceTypeCount;
+    // Laid out like the token counts just below, in the same sizes, so the two rows read alike.
+    const float cell = (Layout::k_resources.width - 2 * k_gap) / Data::ResourceTypeCount;
     for (int i = 0; i < Data::ResourceTypeCount; ++i) {
-        const float x = -Layout::k_resources.width / 2 + cell * (static_cast<float>(i) + 0.5f);
+        const float left = -Layout::k_resources.width / 2 + k_gap + cell * static_cast<float>(i);
         Image& icon = AddIcon(panel, fmt::format("Icon{}", i), icons[i], 52);
-        icon.GetNode().SetAnchoredPosition({x - 36, 0});
-        Label& value = AddLabel(panel, fmt::format("Count{}", i), "0", {72, 48}, TextStyle::Body);
+        icon.GetNode().SetAnchoredPosition({left + 30, 0});
+        const float width = cell - 64;
+        Label& value = AddLabel(panel, fmt::format("Count{}", i), "0", {width, 56}, TextStyle::Heading);
         value.SetAlign(TextAlign::Left);
-        value.GetNode().SetAnchoredPosition({x + 28, 0});
+        value.GetNode().SetAnchoredPosition({left + 60 + width / 2, 0});
         numbers[static_cast<std::size_t>(i)] = &value.GetNode().Add<CustomNumberTextUI>(value);
         effects.SetEndPosition(static_cast<TrailEffectType>(i + 1), icon.GetNode());
     }

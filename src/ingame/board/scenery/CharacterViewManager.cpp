@@ -49,7 +49,8 @@ Task<> CharacterViewManager::SetupTask() {
     if (!playData || playData->TownID == "RobotTown")
         co_return;
     const auto* game = Settings::GameSetting::Instance();
-    int count = game ? game->DefaultCharacterCount : 0;
+    // The tutorial's run starts without the default workers; its workers all come with their own count.
+    int count = game && !playData->IsTuorial ? game->DefaultCharacterCount : 0;
     for (const auto* row : Data::PlayedStageRows())
         count += static_cast<int>(row->AddCharacterPositions.size());
     m_characterCountView.SetCount(count);

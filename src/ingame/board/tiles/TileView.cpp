@@ -131,7 +131,11 @@ ScopeGuard TileView::ClearSmokeUnlessShown(const bool& isShown) {
 
 Task<> TileView::SetFacilityTask(std::string id, int level, bool isLevelUp) {
     ++m_placingFacilityCount;
-    const ScopeGuard placed([this] { --m_placingFacilityCount; });
+    // The task may end after the cell, when the run is left during the smoke.
+    const ScopeGuard placed([self = Handle<TileView>(this)] {
+        if (self)
+            --self->m_placingFacilityCount;
+    });
     bool isShown = false;
     const ScopeGuard smoke = ClearSmokeUnlessShown(isShown);
     if (!isLevelUp)
@@ -165,7 +169,11 @@ Task<> TileView::SetFacilityTask(std::string id, int level, bool isLevelUp) {
 
 Task<> TileView::SetGroundTask(std::string id) {
     ++m_placingGroundCount;
-    const ScopeGuard placed([this] { --m_placingGroundCount; });
+    // The task may end after the cell, when the run is left during the smoke.
+    const ScopeGuard placed([self = Handle<TileView>(this)] {
+        if (self)
+            --self->m_placingGroundCount;
+    });
     bool isShown = false;
     const ScopeGuard smoke = ClearSmokeUnlessShown(isShown);
     Play(m_parts.upgradeAnimation, "in");

@@ -106,7 +106,7 @@ StageInfoView& BuildStageInfo(Node& root) {
     auto& assets = AssetCatalogue::Instance();
     if (!assets.HasTemplate(StageInfoView::k_levelItemUIAddress))
         assets.AddTemplate(StageInfoView::k_levelItemUIAddress, [](Node& row) {
-            row.SetSize({k_ruleWidth, 112});
+            row.SetSize({k_ruleWidth, k_levelItemRowHeight});
             AddLevelItemRow(row, "Rule", k_ruleWidth);
             AddLinkHover(*row.Find("Rule/Description")->Get<Label>());
         });

@@ -252,7 +252,8 @@ PlayRecordView& BuildRunPage(Node& window) {
     Node& page = window.AddChild("RunPage").Stretch();
     constexpr float width = 1000;
     auto& column = AddColumn(page, "Lines", k_gap);
-    column.GetNode().Place({0.5f, 1}, {0, -150}, {width, 0});
+    // Under the tabs and their marker, with room to spare.
+    column.GetNode().Place({0.5f, 1}, {0, -172}, {width, 0});
     Node& lines = column.GetNode();
     auto& money = AddNumber(AddStatLine(lines, "Money", "RecordRunMoney", width), true);
     auto& works = AddNumber(AddStatLine(lines, "Works", "RecordRunWorks", width), false);

@@ -20,9 +20,9 @@ Task<> UpdateRankingView::ShowTask(int rank, int score) {
     scoreText.GetNode().SetActive(true);
     scoreText.SetText("0");
     co_await Tweens::Number(scoreText, 0, static_cast<float>(score), 1, [&scoreText, score](float value) {
-        scoreText.SetText(GroupThousands(std::to_string(std::min(score, static_cast<int>(value)))));
+        scoreText.SetText(std::to_string(std::min(score, static_cast<int>(value))));
     }).SetUnscaled();
-    scoreText.SetText(GroupThousands(std::to_string(score)));
+    scoreText.SetText(std::to_string(score));
 
     audio.PlaySE(SEKey::ResultScorePopup);
     co_await Tweens::PunchScale(scoreText.GetNode(), {1.15f, 1.15f}, 0.3f, 1, 1).SetUnscaled();
@@ -36,8 +36,7 @@ Task<> UpdateRankingView::ShowTask(int rank, int score) {
     co_await DelayUnscaled(1);
 
     m_parts.gotoHomeText->GetNode().SetActive(true);
-    // It breathes, but never so faint that it cannot be read.
-    m_blink = Tweens::Fade(*m_parts.gotoHomeText, 0.45f, 1.2f)
+    m_blink = Tweens::Fade(*m_parts.gotoHomeText, 0, 2)
                   .SetEase(Ease::Linear)
                   .SetLoops(Tween::k_forever, LoopType::Yoyo)
                   .SetUnscaled();

@@ -108,7 +108,6 @@ CustomNumberTextUI& AddMoneyLine(Node& column, const std::string& name, const st
     Label& value = AddStatLine(column, name, captionKey);
     auto& number = value.GetNode().Add<CustomNumberTextUI>(value);
     number.SetPrefix("<sprite name=\"Coin\">");
-    number.m_showDigit = 1;
     return number;
 }
 
@@ -137,7 +136,6 @@ GameResultView& BuildResultWindow(Node& root) {
     mvpValue.SetAlign(TextAlign::Right).GetNode().Place({1, 0.5f}, {-28, 0}, {200, 56});
     auto& mvpReward = mvpValue.GetNode().Add<CustomNumberTextUI>(mvpValue);
     mvpReward.SetPrefix("<sprite name=\"Coin\">");
-    mvpReward.m_showDigit = 1;
 
     Image& badge = AddPanel(panel, "BestScore", {380, 72}, PanelStyle::Pill);
     badge.SetColor(k_red);

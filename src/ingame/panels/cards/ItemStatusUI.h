@@ -48,6 +48,8 @@ private:
     Label& m_descriptionText;
 };
 
+/// The height of a level rule's row: room for three lines of its text.
+inline constexpr float k_levelItemRowHeight = 124;
 /// A row for a list of `width`.
 LevelItemUI& AddLevelItemRow(Node& parent, std::string name, float width);
 

@@ -206,13 +206,14 @@ ItemStatusUI& AddItemStatusCard(Node& parent, std::string name, Vec2 size, bool 
 }
 
 LevelItemUI& AddLevelItemRow(Node& parent, std::string name, float width) {
-    Node& row = AddPanel(parent, std::move(name), {width, 112}, PanelStyle::Inset).GetNode();
+    Node& row = AddPanel(parent, std::move(name), {width, k_levelItemRowHeight}, PanelStyle::Inset).GetNode();
     Image& image = AddIcon(row, "Picture", "", 88);
     image.GetNode().Place({0, 0.5f}, {12, 0}, {88, 88});
-    Label& description = AddLabel(row, "Description", "", {width - 124, 96}, TextStyle::Paragraph);
+    const Vec2 textSize{width - 124, k_levelItemRowHeight - 12};
+    Label& description = AddLabel(row, "Description", "", textSize, TextStyle::Paragraph);
     description.format.size = k_textSmall;
     description.SetAlign(TextAlign::Left, TextVerticalAlign::Middle);
-    description.GetNode().Place({1, 0.5f}, {-12, 0}, {width - 124, 96});
+    description.GetNode().Place({1, 0.5f}, {-12, 0}, textSize);
     return row.Add<LevelItemUI>(image, description);
 }
 

@@ -33,8 +33,9 @@ DevelopmentLevelView& AddDevelopmentLevelView(Node& parent) {
 
     Node& track = AddPanel(frame, "Track", {k_trackLength + 40, 16}, PanelStyle::Pill).GetNode();
     track.Get<Image>()->SetColor(Color::FromRgb(0x75563E));
-    track.Place({0, 0}, {20, 34}, {k_trackLength + 40, 16});
-    Node& line = frame.AddChild("Line").Place({0, 0}, {40, 42}, {k_trackLength, 0});
+    // High enough that the cursor under the track stays inside the panel.
+    track.Place({0, 0}, {20, 44}, {k_trackLength + 40, 16});
+    Node& line = frame.AddChild("Line").Place({0, 0}, {40, 52}, {k_trackLength, 0});
     for (int i = 0; i < k_iconCount; ++i) {
         Node& slot = line.AddChild(fmt::format("Slot{}", i)).Place({0, 0.5f}, {0, 0}, {k_iconSide, k_iconSide});
         slot.SetPivot({0.5f, 0.5f}).SetHitArea(true);
@@ -47,7 +48,7 @@ DevelopmentLevelView& AddDevelopmentLevelView(Node& parent) {
         lit.GetNode().SetActive(false);
     }
     Node& cursor = AddIcon(line, "Cursor", "Sprite/Panels/Cursor.png", 36).GetNode();
-    cursor.Place({0, 0.5f}, {0, -30}, {36, 36}).SetPivot({0.5f, 0.5f});
+    cursor.Place({0, 0.5f}, {0, -28}, {36, 36}).SetPivot({0.5f, 0.5f});
     parts.cursorImage = &cursor;
     parts.oneGageMoveSize = k_trackLength / k_trackLevels;
     parts.trackLength = k_trackLength;

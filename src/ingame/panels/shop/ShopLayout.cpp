@@ -69,9 +69,10 @@ Node& AddSection(Node& window, const std::string& name, const std::string& title
     const Vec2 size{width, k_shopSlotSize.y + 84};
     Node& section = AddPanel(window, name, size, PanelStyle::Inset).GetNode();
     section.Place({0, 1}, topLeft, size);
-    Label& title = AddLabel(section, "Title", UIText(titleKey), {width - 2 * k_sectionPad, 48});
+    // The title keeps a gap above the slots and their lock marks.
+    Label& title = AddLabel(section, "Title", UIText(titleKey), {width - 2 * k_sectionPad, 40});
     title.SetAlign(TextAlign::Left);
-    title.GetNode().Place({0, 1}, {k_sectionPad, -12}, {width - 2 * k_sectionPad, 48});
+    title.GetNode().Place({0, 1}, {k_sectionPad, -6}, {width - 2 * k_sectionPad, 40});
     RowLayout& row = AddRow(section, "Slots", k_gap, Vec2{width - 2 * k_sectionPad, k_shopSlotSize.y});
     row.alignment = {0, 0.5f};
     row.GetNode().Place({0.5f, 0}, {0, k_sectionPad}, {width - 2 * k_sectionPad, k_shopSlotSize.y});
