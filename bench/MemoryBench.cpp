@@ -117,7 +117,9 @@ void TwentyRuns(benchmark::State& state) {
                 return;
             }
             afterRun.push_back(StatusMb("VmRSS:"));
-            inUse.push_back(static_cast<double>(mallinfo2().uordblks) / (1 << 20));
+            // Large blocks, as the pictures' pixels, are mapped on their own and not counted among the heap's.
+            const auto heap = mallinfo2();
+            inUse.push_back(static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20));
         }
         fmt::print(stderr, "after each run, MB resident:");
         for (const double mb : afterRun)

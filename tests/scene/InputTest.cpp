@@ -50,10 +50,17 @@ TEST_F(InputTest, TheTopmostReachableNodeTakesTheClick) {
     Node& frame = Area(scenes.Root(), {0, 0}, {30, 30}, {}).SetHitArea(false);
     Node& cover = Area(frame, {0, 0}, {100, 100}, {{Click, "cover"}});
     const std::vector<std::function<void()>> waysOut = {
-        [&] { frame.SetActive(false); }, [&] { frame.SetReceivesPointer(false); },
-        [&] { frame.SetClipsChildren(true); }, [&] { frame.SetScale(0); }, [&] { cover.SetSortOrder(-2); }};
+        [&] { frame.SetActive(false); },
+        [&] { frame.SetReceivesPointer(false); },
+        [&] { frame.SetClipsChildren(true); },
+        [&] { frame.SetScale(0); },
+        [&] { frame.SetAnchoredPosition({60, 60}); },
+        [&] { frame.SetRotation(180); },
+        [&] { cover.SetSortOrder(-2); },
+    };
     for (const auto& wayOut : waysOut) {
-        frame.SetActive(true).SetReceivesPointer(true).SetClipsChildren(false).SetScale(1);
+        frame.SetActive(true).SetReceivesPointer(true).SetClipsChildren(false).SetScale(1).SetAnchoredPosition({0, 0});
+        frame.SetRotation(0);
         Tap({50, 50});
         wayOut();
         Tap({50, 50});

@@ -198,7 +198,10 @@ private:
 
     template <class T>
     Node& Set(T& field, const T& value) {
-        field = value;
+        if (field != value) {
+            field = value;
+            ++s_propertyVersion;
+        }
         return *this;
     }
 
@@ -206,6 +209,9 @@ private:
     /// manager keeps its walks of the scenes until it moves.
     static std::uint64_t TreeVersion() { return s_treeVersion; }
     static void TreeChanged() { ++s_treeVersion; }
+    /// Counts the changes to any node's own settings: place, size, turn, opacity, clipping and pointer. Together with
+    /// `TreeVersion`, what the scene manager placed stays true while both stay the same.
+    static std::uint64_t PropertyVersion() { return s_propertyVersion; }
 
     void Attach(std::unique_ptr<Component> component);
     std::unique_ptr<Node> Detach();
@@ -237,6 +243,7 @@ private:
     bool m_isDestroyPending = false;
 
     static inline std::uint64_t s_treeVersion = 0;
+    static inline std::uint64_t s_propertyVersion = 0;
 };
 
 } // namespace Torv

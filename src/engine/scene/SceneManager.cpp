@@ -109,9 +109,9 @@ void SceneManager::Step(float deltaTime) {
 }
 
 void SceneManager::Draw(DrawList& list) const {
-    const Placement nodes = InDrawOrder();
-    for (const int index : nodes.order->drawn) {
-        const Placed& placed = nodes.placed[static_cast<std::size_t>(index)];
+    const auto nodes = InDrawOrder();
+    for (const int index : nodes->order->drawn) {
+        const Placed& placed = nodes->placed[static_cast<std::size_t>(index)];
         if (placed.state.opacity <= 0)
             continue;
         for (const auto& component : placed.node->m_components) {
@@ -127,9 +127,9 @@ Node* SceneManager::HitTest(Vec2 screenPosition) const {
     const Vec2 world = ScreenToWorld(screenPosition);
     if (!k_canvasRect.Contains(world))
         return nullptr;
-    const Placement nodes = InDrawOrder();
-    for (auto index = nodes.order->drawn.rbegin(); index != nodes.order->drawn.rend(); ++index) {
-        const Placed* placed = &nodes.placed[static_cast<std::size_t>(*index)];
+    const auto nodes = InDrawOrder();
+    for (auto index = nodes->order->drawn.rbegin(); index != nodes->order->drawn.rend(); ++index) {
+        const Placed* placed = &nodes->placed[static_cast<std::size_t>(*index)];
         const auto toLocal = placed->state.transform.Inverse();
         if (!placed->receivesPointer || !toLocal || (placed->state.clip && !placed->state.clip->Contains(world)))
             continue;
@@ -152,7 +152,10 @@ std::vector<Node*> SceneManager::Roots() const {
     return roots;
 }
 
-SceneManager::Placement SceneManager::InDrawOrder() const {
+std::shared_ptr<const SceneManager::Placement> SceneManager::InDrawOrder() const {
+    const std::pair versions(Node::TreeVersion(), Node::PropertyVersion());
+    if (m_placement && m_placementVersions == versions)
+        return m_placement;
     if (!m_drawOrder || m_drawOrderVersion != Node::TreeVersion()) {
         auto order = std::make_shared<DrawOrder>();
         const auto visit = [&tree = order->tree](const auto& self, Node& node, int parent, int inherited) -> void {
@@ -192,7 +195,8 @@ SceneManager::Placement SceneManager::InDrawOrder() const {
     }
 
     // Parents come before their children, so each node starts from its parent's finished record.
-    Placement placement{m_drawOrder, {}};
+    auto made = std::make_shared<Placement>(Placement{m_drawOrder, {}});
+    Placement& placement = *made;
     const auto& tree = placement.order->tree;
     placement.placed.resize(tree.size());
     for (std::size_t index = 0; index < tree.size(); ++index) {
@@ -214,7 +218,9 @@ SceneManager::Placement SceneManager::InDrawOrder() const {
                 ? placed.state.transform.Bounds(node.LocalRect()).Intersect(placed.state.clip.value_or(k_canvasRect))
                 : placed.state.clip;
     }
-    return placement;
+    m_placement = std::move(made);
+    m_placementVersions = versions;
+    return m_placement;
 }
 
 // Nodes are freed only at the very end of a frame, so these pointers outlast any hook that is run on them.

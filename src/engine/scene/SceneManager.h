@@ -67,8 +67,9 @@ private:
     struct Placement;
 
     std::vector<Node*> Roots() const;
-    /// The active nodes with what they inherit, computed afresh; their order is kept while the tree stays the same.
-    Placement InDrawOrder() const;
+    /// The active nodes with what they inherit. Kept while no node changes, so that the pointer at the start of a frame
+    /// finds what the end of the last one drew; their order is kept while the tree stays the same.
+    std::shared_ptr<const Placement> InDrawOrder() const;
     /// The components of active nodes in tree order, kept while the tree stays the same. Shared, so that a walk keeps
     /// its list when the tree changes under it.
     std::shared_ptr<const std::vector<Component*>> ActiveComponents() const;
@@ -95,6 +96,8 @@ private:
     mutable std::uint64_t m_activeComponentsVersion = 0;
     mutable std::shared_ptr<const DrawOrder> m_drawOrder;
     mutable std::uint64_t m_drawOrderVersion = 0;
+    mutable std::shared_ptr<const Placement> m_placement;
+    mutable std::pair<std::uint64_t, std::uint64_t> m_placementVersions;
 };
 
 } // namespace Torv
