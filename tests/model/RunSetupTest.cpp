@@ -155,6 +155,26 @@ TEST_F(RunSetupTest, ResumeKeepsExtraDrawsAndCountsThemOnce) {
     }
 }
 
+TEST_F(RunSetupTest, AResumedStageDealsWhatItWouldHaveDealtAndKeepsTheHeldCard) {
+    DefineFacilities("F", 12);
+    StartRun();
+    const auto deal = [&] {
+        Recorded draws(logic->SendUpgradeFacilityInfo());
+        logic->UpgradeFacility(0);
+        return IDs(draws.at(0).FacilityDataList);
+    };
+    const auto last = deal();
+    logic->SetHoldFacility(1);
+    logic->ExecuteUpgradeFacility({false, 0, {0, 0}});
+    NextStage();
+    const auto next = deal();
+    ASSERT_EQ(next.at(1), last.at(1));
+    EXPECT_THAT(next, ::testing::Not(::testing::Contains(last.at(0)))) << "the last deal's other cards are left out";
+
+    PrepareResume().Setup();
+    EXPECT_EQ(deal(), next);
+}
+
 TEST_F(RunSetupTest, TwoResumesDealTheSameCardsAndWalkTheSameRoutes) {
     DefineFacilities("F", 12);
     master.Game.DefaultCharacterCount = 3;

@@ -55,6 +55,10 @@ Problem CheckFacilities(const InterruptionData& run) {
             !FacilityLevelSetting::Instance()->FindFacilityLevelData(facility.facilityID, facility.level))
             return fmt::format("there is no facility \"{}\" of level {}", facility.facilityID, facility.level);
     }
+    for (const auto& card : run.choiceFacilityList.value_or(std::vector<ChoiceFacilityInterruptionData>())) {
+        if (!FacilitySetting::Instance()->FindFacilityData(card.facilityID))
+            return fmt::format("there is no facility \"{}\" to deal", card.facilityID);
+    }
     return CheckCells(run.facilityList);
 }
 

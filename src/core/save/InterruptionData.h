@@ -44,6 +44,13 @@ struct ItemInterruptionData {
 BOOST_DESCRIBE_STRUCT(ItemInterruptionData, (),
                       (itemID, permanentAbilityCount, permanentAbilityCount2, ApplyFacilityList))
 
+/// A card of the last deal before the stage. The next deal leaves it out, or deals it again when it is held.
+struct ChoiceFacilityInterruptionData {
+    std::string facilityID;
+    bool isHold = false;
+};
+BOOST_DESCRIBE_STRUCT(ChoiceFacilityInterruptionData, (), (facilityID, isHold))
+
 /// A suspended run, as it stood at the start of a stage. Workers are rebuilt from the stage rows.
 struct InterruptionData {
     std::string townID;
@@ -64,6 +71,8 @@ struct InterruptionData {
     std::vector<std::shared_ptr<InGame::Data::StageRecordData>> stageRecordData;
     /// The extra draws per stage. The resumed stage is scheduled before the abilities that grant them are rebuilt.
     std::optional<int> AddFacilityUpgradeCount;
+    /// Without it the stage's first deal would differ from the one it had, and a held card would be lost.
+    std::optional<std::vector<ChoiceFacilityInterruptionData>> choiceFacilityList;
 
     /// Everything that `PlayData` knows. The model adds the board, the items and the seeds.
     static InterruptionData FromPlayData();
@@ -75,6 +84,6 @@ BOOST_DESCRIBE_STRUCT(InterruptionData, (),
                       (townID, levelID, currentRound, currentMoney, resourceCount, tokenCount, nextRareFacilityCount,
                        facilityList, groundList, itemList, facilitySelectRandomSeed, itemSelectRandomSeed,
                        characterMoveRandomSeed, abilityRandomSeed, playRecordData, stageRecordData,
-                       AddFacilityUpgradeCount))
+                       AddFacilityUpgradeCount, choiceFacilityList))
 
 } // namespace Torv::App

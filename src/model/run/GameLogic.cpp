@@ -11,6 +11,7 @@
 #include "model/board/LandTile.h"
 #include "model/items/ItemManager.h"
 #include "model/rules/BoardQueries.h"
+#include "model/rules/FacilityDraw.h"
 #include "model/rules/Pools.h"
 #include "model/rules/RandomManager.h"
 #include "model/run/Snapshot.h"
@@ -116,6 +117,12 @@ void GameLogic::ResumeRun() {
         AddGround(ground.posX, ground.posY, ground.groundID);
     for (const auto& item : snapshot.itemList)
         AnnounceItem(m_context.ItemManager->SetupContinueItem(item));
+    m_choiceFacilityData.clear();
+    for (const auto& saved : snapshot.choiceFacilityList.value_or(std::vector<ChoiceFacilityInterruptionData>())) {
+        auto card = GameLogicUtility::GetChoiceFacilityData(saved.facilityID, m_context.Tiles);
+        card->IsHold = saved.isHold;
+        m_choiceFacilityData.push_back(std::move(card));
+    }
 
     // Those abilities have just counted their draws a second time.
     play.AddFacilityUpgradeCount = snapshot.AddFacilityUpgradeCount.value_or(play.AddFacilityUpgradeCount);
@@ -153,7 +160,8 @@ void GameLogic::AnnounceItem(const ItemBase* item) {
 void GameLogic::SetupStage(bool isSave) {
     if (isSave) {
         RandomManager::Instance().ShuffleSeed();
-        UserData::Instance()->InterruptionData = BuildSnapshot(m_context.Tiles, *m_context.ItemManager);
+        UserData::Instance()->InterruptionData =
+            BuildSnapshot(m_context.Tiles, *m_context.ItemManager, m_choiceFacilityData);
         UserData::Instance()->SaveUserData();
     }
     AnnounceStage();

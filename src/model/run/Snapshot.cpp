@@ -32,7 +32,7 @@ ItemInterruptionData Describe(const ItemBase& item) {
 
 } // namespace
 
-InterruptionData BuildSnapshot(const TileGrid& tiles, const ItemManager& itemManager) {
+InterruptionData BuildSnapshot(const TileGrid& tiles, const ItemManager& itemManager, const FacilityDeal& lastDeal) {
     InterruptionData snapshot = InterruptionData::FromPlayData();
     for (const LandTile* tile : tiles) {
         if (tile->Facility())
@@ -42,6 +42,10 @@ InterruptionData BuildSnapshot(const TileGrid& tiles, const ItemManager& itemMan
     }
     for (const auto& item : itemManager.Items())
         snapshot.itemList.push_back(Describe(*item));
+    auto& deal = snapshot.choiceFacilityList.emplace();
+    for (const auto& card : lastDeal)
+        if (card)
+            deal.push_back({card->ID, card->IsHold});
 
     const RandomManager& random = RandomManager::Instance();
     snapshot.facilitySelectRandomSeed = random.FacilitySelectRandomSeed();
