@@ -88,6 +88,8 @@ void AddButtons(Node& root) {
     bounce.m_interval = 2.4f;
     buttons.m_continueButton =
         &AddMenuButton(main.GetNode(), "Continue", "TitleContinue", "Continue", ButtonStyle::Primary, {440, 130});
+    // Beside the start button, the other way into a run reads as large.
+    buttons.m_continueButton->GetNode().Find("Label")->Get<Label>()->SetFontSize(k_textHeading);
 
     Node& bar = AddPanel(group, "Menu", {1760, 150}, PanelStyle::Dark).GetNode();
     bar.SetAnchoredPosition({0, -430}).SetOpacity(0.94f);

@@ -310,9 +310,11 @@ bool RandomPlayer::VisitShop() {
     auto* shop = scenes.FindComponent<View::ShopView>();
     if (!shop || !IsShown(shop->GetParts().shopWindowRoot) || !IsShown(&shop->GetParts().skipButton->GetNode()))
         return false;
-    // The items first, then capsules and grounds, whatever the money stretches to.
+    // Items, capsules and grounds, the kinds in any order, whatever the money stretches to.
     using Slot = View::ShopItemUI* (View::ShopView::*)(int) const;
-    for (const Slot kind : {&View::ShopView::ItemSlot, &View::ShopView::SpecialSlot, &View::ShopView::GroundSlot})
+    std::array<Slot, 3> kinds{&View::ShopView::ItemSlot, &View::ShopView::SpecialSlot, &View::ShopView::GroundSlot};
+    std::ranges::shuffle(kinds, m_random);
+    for (const Slot kind : kinds)
         for (int index = 0; index < k_shopSlots; ++index) {
             const View::ShopItemUI* slot = (shop->*kind)(index);
             if (slot && !slot->IsSoldOut() && !slot->IsUnaffordableShown() && slot->GetParts().buyButton &&

@@ -11,6 +11,7 @@
 #include "title/view/LicenseView.h"
 #include "title/view/RankingView.h"
 #include "title/view/StatisticsView.h"
+#include "title/view/TitleButtonGroup.h"
 #include "title/view/UnlockView.h"
 
 namespace Torv {
@@ -61,6 +62,12 @@ const Tour k_tour("title", [](Gallery& gallery) {
     Lifetime life;
     gallery.Wait(1.5f);
     gallery.Shoot("title");
+    // As after a run left in the middle.
+    Node& resume = Get<TitleButtonGroup>().m_continueButton->GetNode();
+    resume.SetActive(true);
+    gallery.Wait(0.3f);
+    gallery.Shoot("title-continue");
+    resume.SetActive(false);
 
     life.Spawn(Get<GameSelectView>().ShowTask());
     gallery.Wait(0.6f);

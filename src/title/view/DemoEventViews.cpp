@@ -64,6 +64,7 @@ void DemoEventStageView::OnAttach() {
     Node& lock = AddPanel(window, "Lock", {440, 130}, PanelStyle::Dark).GetNode().SetAnchoredPosition({0, -220});
     AddIcon(lock, "Padlock", "Sprite/Title/Lock.png", 80).GetNode().Place({0, 0.5f}, {20, 0}, {80, 80});
     OnDark(AddLabel(lock, "Text", UIText("DemoStageLocked"), {300, 100}, TextStyle::Paragraph))
+        .SetAlign(TextAlign::Center)
         .GetNode()
         .Place({1, 0.5f}, {-20, 0}, {300, 100});
     m_lockObject = &lock;
