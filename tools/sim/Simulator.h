@@ -39,12 +39,20 @@ public:
 private:
     void PlayStages(PlayerKind kind, std::uint32_t seed, int maxStages, RunResult& result);
 
+    /// A simulated run's saves are thrown away with its folder: they are written and read back as in the game,
+    /// but not pushed to the disk, which would take most of the run's time.
+    class UnsyncedFiles : public FileSystem {
+    protected:
+        int Sync(int) override { return 0; }
+    };
+
     TempFolder m_saveFolder;
+    UnsyncedFiles m_files;
     Core::SettingLoader m_settings;
     Runtime m_runtime;
     TimeScaleManager m_timeScale;
     App::InGame::Data::PlayData m_playData;
-    App::UserData m_userData{m_saveFolder.Path(), "Simulator"};
+    App::UserData m_userData{m_saveFolder.Path(), "Simulator", m_files};
     LocalGamesService m_gamesService{m_userData.Store()};
     MobileLeaderboardManager m_leaderboards{m_gamesService};
     App::InGame::Model::AbilityBuilder m_abilityBuilder;

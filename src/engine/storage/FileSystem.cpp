@@ -67,7 +67,7 @@ void FileSystem::Replace(const std::filesystem::path& file, std::string_view con
 
     // Makes the rename durable. Not every file system can; a power cut then brings back the old file, still whole.
     if (const Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); directory.Get() >= 0)
-        ::fsync(directory.Get());
+        Sync(directory.Get());
 }
 
 int FileSystem::Open(const char* path) {
