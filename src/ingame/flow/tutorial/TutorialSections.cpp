@@ -105,6 +105,8 @@ ScriptableDialogueSectionGroup MakeInGameSections() {
     // Balloon positions, each keeping the whole balloon on the canvas: beside the board, or under the top strip.
     const Vec2 belowTop{560, 150};
     const Vec2 rightOfBoard{665, -60};
+    // While a tile is picked, the card of what is being placed stands right of the board: the balloon goes left.
+    const Vec2 leftOfBoard{-665, -60};
     const Vec2 centre{0, 0};
     const Vec2 overCards{0, 420};
     // The tile panel, with the level-2 check on its top edge, and a place for the balloon over the board beside it.
@@ -121,7 +123,7 @@ ScriptableDialogueSectionGroup MakeInGameSections() {
     // Each page that explains something shows it: a section of its own for each.
     add("Section3", {{"DrawTime", Around(k_timer), belowTop}, {"DrawTime_2", Around(k_timer)}});
     add("Section4", {{"Cards", Around(cards), overCards}, {"Cards_2", Around(draw, 8)}});
-    add("Section5", {{"PlaceTile", Around(lessonTile, 8), rightOfBoard}});
+    add("Section5", {{"PlaceTile", Around(lessonTile, 8), leftOfBoard}});
     add("Section5_2", {{"Workers", Around(k_board), rightOfBoard}, {"Workers_2", Around(k_board)}});
     add("Section6", {{"TileInfo", Around(k_board), rightOfBoard}});
     add("Section6_2", {{"TileInfoRead", Around(tilePanel), leftOfTilePanel}, {"TileInfoRead_2", Around(tilePanel)}});
@@ -131,7 +133,7 @@ ScriptableDialogueSectionGroup MakeInGameSections() {
                      {"Tokens_2", Around(drawButtons, 8)},
                      {"LevelUp", Around(cards), overCards},
                      {"LevelUp_2", Around(draw, 8)}});
-    add("Section8_2", {{"LevelUpTile", Around(lessonTile, 8), rightOfBoard}});
+    add("Section8_2", {{"LevelUpTile", Around(lessonTile, 8), leftOfBoard}});
     add("Section8_3", {{"Levels", Around(k_developmentLevel), rightOfBoard}});
     add("Section9", {{"Resources", Around(k_resources), Vec2{665, -10}}, {"Resources_2", Around(k_board)}});
     const Rect clearedMessage = Around(Union(message, Union(k_money, k_roundMoney)));
