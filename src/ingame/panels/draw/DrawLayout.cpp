@@ -84,7 +84,6 @@ T& AddTokenButton(Node& parent, std::string name, std::string captionKey, std::s
     auto& button = parent.AddChild(std::move(name)).SetSize({360, k_buttonSize.y}).Add<TorvButton>();
     Node& face = StyleAsButton(button, ButtonStyle::Primary);
     Label& caption = AddLabel(face, "Label", UIText(std::move(captionKey)), {196, 80});
-    OnDark(caption);
     caption.GetNode().Place({0, 0.5f}, {20, 0}, {196, 80});
     Node& count = AddPanel(face, "Count", {120, 64}, PanelStyle::Pill).GetNode();
     count.Get<Image>()->SetColor(k_cream);
