@@ -32,7 +32,9 @@ Task<> RewardRankingElementView::SetupTask(Data::RewardRankingFacilityData data)
     const Settings::FacilitySetting* facilities = Settings::FacilitySetting::Instance();
     const auto* row = facilities ? facilities->FindFacilityData(m_facilityData.FacilityID) : nullptr;
     m_facilityNameText.SetText(TextTable::GetFacilityName(row ? row->ID : m_facilityData.FacilityID));
-    m_revenueText->SetValue(m_facilityData.TotalReward);
+    // A row made while the run's scene is being left never wakes, and has no number to show.
+    if (m_revenueText)
+        m_revenueText->SetValue(m_facilityData.TotalReward);
     if (row)
         co_await Core::LoadSpriteTask(m_facilityIcon, Settings::FacilitySetting::GetSpriteAddress(*row));
 }
@@ -123,7 +125,8 @@ Task<> RewardRankingElementView::UpdateRewardTask(BigInteger changeReward, BigIn
                                     .SetUnscaled();
     }
     m_facilityData.TotalReward = totalReward;
-    m_revenueText->SetValue(totalReward);
+    if (m_revenueText)
+        m_revenueText->SetValue(totalReward);
     co_return;
 }
 
