@@ -154,6 +154,12 @@ void InGameScene::Start() {
     m_tasks.Spawn(m_scope->presenter.SetupTask(m_tasks.Token()));
 }
 
+void InGameScene::OnDestroy() {
+    m_tasks.End();
+    if (m_scope)
+        m_scope->presenter.GameEnd();
+}
+
 void BuildInGameScene(Node& root, Model::IAbilityBuilder& abilityBuilder) {
     using namespace Layout;
     BuildRewardViews(root);

@@ -25,6 +25,9 @@ public:
 
 protected:
     void Start() override;
+    /// Ends the presenter's tasks and unwires it before the scene's views are torn down, so that nothing that they
+    /// finish on the way out reaches the model.
+    void OnDestroy() override;
 
 private:
     struct Scope;

@@ -49,6 +49,27 @@ TEST_F(StageFlowTest, WhileTheFirstStagesMessageShowsTheHudReadsThatStage) {
         << "the start advances the counter once";
 }
 
+TEST_F(StageFlowTest, QuittingWhileTheFirstStageStartsNeverStartsThatStage) {
+    // From the start message's tap until the stage starts, the start waits on one view's animation after another;
+    // quitting at any of those moments tears the scene down with the start still waiting.
+    int quits = 0;
+    for (int frames = 0; frames < 600; frames += 5) {
+        SCOPED_TRACE(frames);
+        LoadRun();
+        ASSERT_TRUE(GetEngine().StepUntil([&] { return IsShown(k_messageButton); }));
+        GetEngine().StepSeconds(1);
+        ASSERT_TRUE(TapIfShown(k_messageButton));
+        GetEngine().Step(frames);
+        if (Logic()->Context().IsStageStarted)
+            break;
+        Recorded<Unit> starts(Logic()->Context().OnStageStartObservable);
+        Restart();
+        EXPECT_TRUE(starts.empty()) << "the model started a stage while its scene was being torn down";
+        ++quits;
+    }
+    EXPECT_GT(quits, 20);
+}
+
 TEST_F(StageFlowTest, AFailedStageEndsTheRunAtTheTitleWithAFailureInTheHistory) {
     LoadRun();
     WaitForStageStart();
