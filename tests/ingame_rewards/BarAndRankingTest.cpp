@@ -1,6 +1,7 @@
 #include "RewardsFixture.h"
 
 #include "core/settings/ItemSetting.h"
+#include "ingame/board/rewards/RewardRankingViewController.h"
 
 namespace Torv {
 namespace {
@@ -77,6 +78,25 @@ TEST_F(BarAndRankingTest, TheRankingShowsTheSevenBestInOrder) {
         Update({x, 0}, 0, 0); // a new stage
     Wait(0.6f);
     EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(BarAndRankingTest, TheControllerHandsEachCallToTheListAndEndsWithIt) {
+    auto& ranking = View<RewardRankingUIView>();
+    RewardRankingViewController controller(ranking);
+    AddRewardRankingArgs args;
+    args.FacilityData.TileIndex = {3, 1};
+    args.FacilityData.FacilityID = "EnergyFactory";
+    Task<> add = controller.AddRewardRanking(args);
+    EXPECT_NE(ranking.Row({3, 1}), nullptr);
+    Wait(0.6f);
+    EXPECT_TRUE(add.IsDone());
+    life.Spawn(controller.UpdateRewardRanking({{3, 1}, 20, 20}));
+    Wait(0.6f);
+    EXPECT_EQ(Shown(), (std::vector<Vec2Int>{{3, 1}}));
+    life.Spawn(controller.RemoveRewardRanking(RemoveRewardRankingArgs{{3, 1}}));
+    Wait(0.6f);
+    EXPECT_EQ(ranking.Row({3, 1}), nullptr);
+    EXPECT_THROW((void)controller.OnShowTileInfo(), std::logic_error);
 }
 
 TEST_F(BarAndRankingTest, ARowThatComesBackMidSlideTakesItsNewPlaceAndNoOther) {
