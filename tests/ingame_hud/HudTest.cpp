@@ -123,23 +123,23 @@ TEST_F(HudTest, TokenFlightsLandOnTheirCounters) {
     EXPECT_EQ(effects.EndPosition(TrailEffectType::Token3), &hud->tokens.IconNode(TokenType::ShopMoney));
 }
 
-TEST_F(HudTest, TheStageCounterCountsOverTheLevelsStagesOrInfinityAndNamesEndlessStages) {
+TEST_F(HudTest, TheStageCounterCountsOverTheLevelsStagesOrInfinityEvenPastTheLastStage) {
     struct Case {
         std::string level;
         bool isContinue;
         int savedRound;
         std::string afterSetup;
         std::string afterStart;
-        bool showsName;
+        std::string name;
     };
     const int levelTwoStages = App::Settings::StageSetting::Instance()->StageCount(
         App::Settings::LevelSetting::Instance()->GetLevelData("Level2")->StageIndex);
     const std::string total = std::to_string(levelTwoStages);
-    for (const Case& test : {Case{"Level2", false, 0, "Round 0/" + total, "Round 1/" + total, true},
-                             Case{"Level2", true, 3, "Round 3/" + total, "Round 4/" + total, true},
+    for (const Case& test : {Case{"Level2", false, 0, "Round 0/" + total, "Round 1/" + total, "Level2"},
+                             Case{"Level2", true, 3, "Round 3/" + total, "Round 4/" + total, "Level2"},
                              Case{"Level2", true, levelTwoStages, "Round " + total + "/" + total,
-                                  "Round " + std::to_string(levelTwoStages + 1) + " · Endless", true},
-                             Case{"Challenge", false, 0, "Round 0/∞", "Round 1/∞", false}}) {
+                                  "Round " + std::to_string(levelTwoStages + 1) + "/" + total, "Level2"},
+                             Case{"Challenge", false, 0, "Round 0/∞", "Round 1/∞", ""}}) {
         SCOPED_TRACE(test.level);
         Play().GameLevelID = test.level;
         Play().IsContinue = test.isContinue;
@@ -153,11 +153,12 @@ TEST_F(HudTest, TheStageCounterCountsOverTheLevelsStagesOrInfinityAndNamesEndles
         Wait(0.1f);
         ASSERT_TRUE(*done);
         EXPECT_EQ(info.GetParts().roundText->Text(), test.afterSetup);
-        EXPECT_EQ(info.GetParts().roundText->GetNode().IsActive(), test.isContinue) << "no round 0 on show";
+        EXPECT_TRUE(info.GetParts().roundText->GetNode().IsActive());
         info.UpdateRoundText();
         EXPECT_EQ(info.GetParts().roundText->Text(), test.afterStart);
-        EXPECT_TRUE(info.GetParts().roundText->GetNode().IsActive());
-        EXPECT_EQ(info.GetParts().levelText->GetNode().IsActive(), test.showsName);
+        EXPECT_EQ(info.GetParts().levelText->GetNode().IsActive(), !test.name.empty());
+        if (!test.name.empty())
+            EXPECT_EQ(info.GetParts().levelText->Text(), test.name);
     }
     EXPECT_EQ(hud->stageInfo.GetParts().roundText->Text(), "Round 1/∞");
 }

@@ -115,8 +115,7 @@ StageInfoView& BuildStageInfo(Node& root) {
     AddPanel(area, "Panel", {}, PanelStyle::Window).GetNode().Stretch();
     Image& icon = AddIcon(area, "LevelIcon", "", 64);
     icon.GetNode().Place({0, 0.5f}, {16, 0}, {64, 64});
-    // Name over counter; without a name the counter stands alone in the middle. The longest counters, those of the
-    // endless rounds, keep clear of the panel's right edge.
+    // Name over counter; without a name the counter stands alone in the middle, clear of the panel's right edge.
     auto& lines = AddColumn(area, "Lines", 0, Vec2{288, 84});
     lines.alignment = {0, 0.5f};
     lines.GetNode().Place({0, 0.5f}, {92, 0}, {288, 84});

@@ -4,7 +4,6 @@
 #include "core/save/UserData.h"
 #include "core/settings/LevelSetting.h"
 #include "core/settings/StageSetting.h"
-#include "core/text/TextTable.h"
 #include "ui/assets/AssetLoadUtility.h"
 
 #include "ingame/panels/cards/ItemStatusUI.h"
@@ -34,13 +33,8 @@ Task<> StageInfoView::SetupTask() {
         throw std::runtime_error(fmt::format("There is no level {}", playData.GameLevelID));
 
     const bool isNormal = level->Type == GameLevelType::Normal;
-    if (isNormal) {
-        const std::string id = level->ID;
-        m_parts.levelText->SetText(LiveText([id] {
-            const std::string name = Localization::Get("UIText", "HudLevelName_" + id);
-            return name.empty() ? id : name;
-        }));
-    }
+    if (isNormal)
+        m_parts.levelText->SetText(level->ID);
     m_parts.levelText->GetNode().SetActive(isNormal);
 
     const Handle<StageInfoView> self(this);
@@ -51,10 +45,11 @@ Task<> StageInfoView::SetupTask() {
     const auto& interruption = UserData::Instance()->InterruptionData;
     m_currentRound = playData.IsContinue && interruption ? interruption->currentRound : 0;
     const bool isChallenge = playData.GameLevelID == "Challenge";
-    m_stageCount = isChallenge ? 0 : Settings::StageSetting::Instance()->StageCount(level->StageIndex);
-    m_roundCountText = isChallenge ? "∞" : std::to_string(m_stageCount);
+    m_roundCountText =
+        isChallenge ? "∞" : std::to_string(Settings::StageSetting::Instance()->StageCount(level->StageIndex));
     m_roundFormtText = m_parts.roundText->Text();
     ShowRound();
+    m_parts.roundText->GetNode().SetActive(true);
 
     for (const std::string& itemID : level->ItemIDList) {
         Node* row =
@@ -97,15 +92,8 @@ void StageInfoView::UpdateRoundText() {
 }
 
 void StageInfoView::ShowRound() {
-    // Past the level's last stage the run goes on without end: a count over the level's stages would read as an
-    // error, so the endless stages say what they are.
-    const bool isEndless = m_stageCount > 0 && m_currentRound > m_stageCount;
-    const std::string endlessFormat = isEndless ? TextTable::GetUIText("HudRoundEndlessFormat") : std::string();
-    m_parts.roundText->SetText(!endlessFormat.empty()
-                                   ? FormatRound(endlessFormat, m_currentRound, m_roundCountText)
-                                   : FormatRound(m_roundFormtText, m_currentRound, m_roundCountText));
-    // A new run has played no round yet: the counter shows from its first stage on, not as round 0.
-    m_parts.roundText->GetNode().SetActive(m_currentRound > 0);
+    // Endless stages past the level's last one go on counting over the level's stages.
+    m_parts.roundText->SetText(FormatRound(m_roundFormtText, m_currentRound, m_roundCountText));
 }
 
 } // namespace Torv::App::InGame::View

@@ -38,8 +38,6 @@ private:
     std::vector<Handle<Node>> m_iconObjects;
     std::string m_roundFormtText;
     std::string m_roundCountText;
-    /// The level's stages; 0 where the run has no last stage.
-    int m_stageCount = 0;
     int m_currentRound = 0;
     bool m_isHoverWired = false;
 };
