@@ -32,21 +32,22 @@ TEST_F(StageFlowTest, TheFirstStageStartsAndItsClockRuns) {
     EXPECT_EQ(Play().StageLevel, 0);
 }
 
-TEST_F(StageFlowTest, WhileTheFirstStagesMessageShowsTheHudReadsThatStage) {
+TEST_F(StageFlowTest, TheHudTakesUpTheNewStageOnlyOnceItsMessageHasGone) {
     LoadRun();
     ASSERT_TRUE(GetEngine().StepUntil([&] { return IsShown(k_messageButton); }));
     const auto* level = App::Settings::LevelSetting::Instance()->GetLevelData("Level1");
     const int stages = App::Settings::StageSetting::Instance()->StageCount(level->StageIndex);
     const auto& timer = View<View::TimerView>();
-    EXPECT_EQ(View<View::StageInfoView>().GetParts().roundText->Text(), fmt::format("Round 1/{}", stages));
+    const auto& round = *View<View::StageInfoView>().GetParts().roundText;
     ASSERT_FALSE(Play().StageRecordList.empty());
-    EXPECT_EQ(timer.GetParts().targetValue->Value(), Play().StageRecordList.back()->targetAmount);
-    EXPECT_GT(timer.GetParts().targetValue->Value(), 0);
-    EXPECT_EQ(timer.GetParts().timerSlider->Value(), 0);
+    const auto target = Play().StageRecordList.back()->targetAmount;
+    ASSERT_GT(target, 0);
+    EXPECT_EQ(round.Text(), fmt::format("Round 0/{}", stages)) << "the counter waits for the message";
+    EXPECT_NE(timer.GetParts().targetValue->Value(), target) << "the timer waits for the message";
 
     WaitForStageStart();
-    EXPECT_EQ(View<View::StageInfoView>().GetParts().roundText->Text(), fmt::format("Round 1/{}", stages))
-        << "the start advances the counter once";
+    EXPECT_EQ(round.Text(), fmt::format("Round 1/{}", stages)) << "the start advances the counter once";
+    EXPECT_EQ(timer.GetParts().targetValue->Value(), target);
 }
 
 TEST_F(StageFlowTest, QuittingWhileTheFirstStageStartsNeverStartsThatStage) {

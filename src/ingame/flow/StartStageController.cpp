@@ -53,10 +53,6 @@ Task<> StartStageController::StartStageTask(StageStartArgs args) {
     auto* playData = Data::PlayData::Instance();
     m_tileManager.SetCollider(false);
     Log::Info("{}", args.TargetAmount.str());
-    // The HUD reads the new stage's round, target and earnings while its message is up.
-    m_stageInfoView.UpdateRoundText();
-    m_timerView.ShowStage(args.TargetAmount);
-    m_roundMoneyView.StageStart();
 
     const std::string message = StageMessage(args, playData->TownID, playData->StageLevel);
     co_await m_messageWindow.ShowInOutTask(message, TextTable::GetUIText("ConfirmButton"), false, false);
@@ -71,8 +67,10 @@ Task<> StartStageController::StartStageTask(StageStartArgs args) {
     m_endlessEndUI.SetActive(playData->StageLevel >= Data::RunLevelStageCount());
     co_await m_characterManager.StageStartTask();
     co_await m_timerView.StageStartTask(args);
+    m_stageInfoView.UpdateRoundText();
     m_tileManager.SetCollider(true);
     co_await m_tileManager.StageStartTask();
+    m_roundMoneyView.StageStart();
     m_playModeButton.ForceStart();
 
     m_completedStartTaskSubject.OnNext();
