@@ -6,6 +6,8 @@
 #include "core/text/TextUtility.h"
 #include "ingame/InGameLayout.h"
 #include "ingame/InGameScene.h"
+#include "ingame/flow/EndStageController.h"
+#include "ingame/flow/FlowText.h"
 #include "ingame/flow/hud/StageInfoView.h"
 #include "ingame/flow/hud/TokenView.h"
 #include "ingame/flow/windows/GameClearWindow.h"
@@ -90,6 +92,15 @@ const Tour k_tour("hud", [](Gallery& gallery) {
     life.Spawn(message.ShowTask(Converted("Special2"), TextTable::GetUIText("YesText"), true, true));
     gallery.Wait(1);
     gallery.Shoot("message-portrait");
+    life.Spawn(message.HideTask(true));
+    gallery.Wait(1);
+    const std::string rewards =
+        EndStageController::TokenLines({.RelotteryTokenCount = 2, .ReplaceTokenCount = 1, .ShopMoneyCount = 16});
+    life.Spawn(
+        message.ShowTask(App::TextUtility::ConvertTagText(FormatText(TextTable::GetUIText("StageRewordText"), rewards)),
+                         TextTable::GetUIText("ConfirmButton"), false, false));
+    gallery.Wait(1);
+    gallery.Shoot("message-rewards");
     life.Spawn(message.HideTask(true));
     gallery.Wait(1);
     life.Spawn(message.ShowTask(Converted("ContinueDestructionText"), TextTable::GetUIText("YesText"),

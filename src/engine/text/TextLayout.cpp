@@ -49,7 +49,7 @@ public:
             // An icon breaks like a letter, so that it stays with the amount written against it. The line-break
             // library takes U+FFFF for the end of the text, so that one breaks as the replacement character does.
             codes.push_back(sprite ? U'a' : character.code == 0xFFFF ? 0xFFFD : character.code);
-            m_advances.push_back(sprite                   ? TextLayout::k_spriteSize
+            m_advances.push_back(sprite                   ? TextLayout::k_spriteAdvance
                                  : character.code == '\n' ? 0
                                                           : font.Advance(character.code));
         }

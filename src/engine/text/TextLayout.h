@@ -36,6 +36,9 @@ struct TextLayout {
     static constexpr float k_unbounded = std::numeric_limits<float>::infinity();
     /// The side of an inline sprite, and how far below the middle of a line its baseline lies, in ems.
     static constexpr float k_spriteSize = 1.25f;
+    /// The room on either side of an inline sprite, in ems, so that it touches no letter next to it.
+    static constexpr float k_spriteMargin = 0.1f;
+    static constexpr float k_spriteAdvance = k_spriteSize + 2 * k_spriteMargin;
     static constexpr float k_baselineDrop = 0.37f;
 
     std::vector<PlacedCharacter> characters;

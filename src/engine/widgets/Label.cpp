@@ -154,8 +154,9 @@ void Label::DrawIcons(DrawList& list) {
         if (index < 0 || !IsVisible(placed))
             continue;
         const Sprite sprite = AssetCatalogue::Instance().LoadSprite(IconAddress(m_text.sprites[index]));
-        const Vec2 left = origin + placed.position;
-        const Rect cell{left.x, left.y - placed.width / 2, placed.width, placed.width};
+        const float side = placed.width * (TextLayout::k_spriteSize / TextLayout::k_spriteAdvance);
+        const Vec2 left = origin + placed.position + Vec2{(placed.width - side) / 2, 0};
+        const Rect cell{left.x, left.y - side / 2, side, side};
         list.AddSprite(FitInside(cell, sprite), sprite, Color{}.WithAlpha(GetColor().a));
     }
 }

@@ -64,12 +64,8 @@ std::string EndStageController::TokenLines(const StageEndArgs& args) {
     for (const auto& [pattern, count] :
          {std::pair{"#Token3# x [${}]", args.ShopMoneyCount}, std::pair{"#Token1# x [${}]", args.RelotteryTokenCount},
           std::pair{"#Token2# x [${}]", args.ReplaceTokenCount}})
-        if (count >= 1) {
-            // A wide gap keeps one token's count from running into the next token's icon.
-            if (!lines.empty())
-                lines += "\u2003";
+        if (count >= 1)
             lines += fmt::format(fmt::runtime(pattern), count);
-        }
     return lines;
 }
 
