@@ -1,5 +1,8 @@
 #include "core/common/TimeScaleManager.h"
+#include "engine/scene/AudioOutput.h"
+#include "engine/scene/AudioSource.h"
 #include "engine/text/Localization.h"
+#include "ingame/flow/tutorial/SimpleDialogue.h"
 #include "ingame/flow/tutorial/TutorialDialogueView.h"
 #include "support/GameSession.h"
 #include "support/LogCapture.h"
@@ -215,6 +218,50 @@ TEST_F(DialogueViewTest, ClosingAHeldToBeDialogueBeforeItsLastPageClosesItAfterT
     EXPECT_TRUE(end.IsDone());
     EXPECT_FALSE(View().IsPlaying());
     EXPECT_FALSE(IsPaused());
+}
+
+/// Counts the voices that sound at once.
+class CountingAudioOutput : public AudioOutput {
+public:
+    std::optional<AudioClip> Load(const std::string& address) override { return AudioClip{address, 1}; }
+
+    std::unique_ptr<IAudioVoice> Play(const AudioClip&, bool, float, std::string_view) override {
+        ++*m_live;
+        return std::make_unique<Voice>(m_live);
+    }
+
+    int Live() const { return *m_live; }
+
+private:
+    struct Voice : IAudioVoice {
+        explicit Voice(std::shared_ptr<int> live) : live(std::move(live)) {}
+        ~Voice() override { --*live; }
+        void SetVolume(float) override {}
+        std::shared_ptr<int> live;
+    };
+
+    std::shared_ptr<int> m_live = std::make_shared<int>(0);
+};
+
+TEST_F(DialogueViewTest, BlipsCutThePreviousOneOrWithoutInterruptionOverlapIt) {
+    CountingAudioOutput output;
+    Node& node = View().GetNode().AddChild("Voice");
+    auto& source = node.Add<AudioSource>();
+    auto& writer = node.Add<DialogSoundWriter>(&source, nullptr, std::vector<AudioClip>{{"Blip", 1}});
+    for (const bool interrupt : {true, false}) {
+        SCOPED_TRACE(interrupt);
+        writer.interruptPreviousSound = interrupt;
+        source.Stop();
+        for (int blip = 0; blip < 3; ++blip) {
+            writer.OnCharacter('a');
+            Wait(writer.minSoundDelay + 0.05f);
+        }
+        EXPECT_EQ(output.Live(), interrupt ? 1 : 3);
+        EXPECT_TRUE(source.IsPlaying());
+    }
+    source.Stop();
+    EXPECT_EQ(output.Live(), 0);
+    EXPECT_FALSE(source.IsPlaying());
 }
 
 } // namespace

@@ -95,9 +95,11 @@ void DialogSoundWriter::OnCharacter(char32_t) {
     if (now - latestTimePlayed <= minSoundDelay)
         return;
     const AudioClip& clip = sounds[clipIndex % sounds.size()];
-    // Without interruption a busy source lets the previous blip ring out.
-    if (interruptPreviousSound || !source->IsPlaying())
+    // Without interruption the blips overlap, the previous one ringing out under the new one.
+    if (interruptPreviousSound)
         source->Play(clip);
+    else
+        source->PlayOneShot(clip);
     clipIndex = randomSequence ? NextIndex() : (clipIndex + 1) % static_cast<int>(sounds.size());
     latestTimePlayed = now;
 }
