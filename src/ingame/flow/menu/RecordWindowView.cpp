@@ -101,8 +101,7 @@ Task<> StageRecordView::BuildPage(int index, CancellationToken token) {
     Node& list = m_parts.scrollRect->Content();
     list.DestroyChildren();
     m_currentIndex = index;
-    // The text places the number itself, as each language puts it in a different place.
-    m_parts.yearText->SetText(fmt::format(fmt::runtime(TextTable::GetUIText("RecordYearsText")), index + 1));
+    m_parts.yearText->SetText(fmt::format("{0} {1}", index + 1, TextTable::GetUIText("RecordYearsText")));
 
     const auto& record = *m_recordDataList->at(static_cast<std::size_t>(index));
     m_parts.targetAmountText->SetValue(record.targetAmount);
