@@ -180,5 +180,26 @@ TEST(TitleToGame, TheStartButtonOpensTheTutorialRun) {
     EXPECT_FALSE(game.GetEngine().Scenes().IsSceneLoaded("Title_Mobile"));
 }
 
+TEST_F(TitleTest, QuittingWhileTheDropQuestionIsUpKeepsTheSuspendedRun) {
+    for (const float afterNo : {-1.0f, 0.0f, 0.05f, 0.2f}) {
+        SCOPED_TRACE(afterNo);
+        Veteran();
+        Save().StatisticsData.currentWinStreak = 4;
+        Save().InterruptionData = Snapshot(false);
+        Relaunch();
+        m_game.Tap("TitleButtons/Start");
+        m_game.Wait(0.6f);
+        ASSERT_TRUE(IsShown("Dialog"));
+        if (afterNo >= 0) {
+            m_game.Tap("Dialog/Button1");
+            m_game.Wait(afterNo);
+        }
+        m_game.Restart();
+        Settle();
+        EXPECT_TRUE(Save().InterruptionData.has_value());
+        EXPECT_EQ(Save().StatisticsData.currentWinStreak, 4);
+    }
+}
+
 } // namespace
 } // namespace Torv::Testing
