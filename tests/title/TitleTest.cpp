@@ -1,5 +1,6 @@
 #include "TitleFixture.h"
 
+#include "core/settings/GameSetting.h"
 #include "title/view/GameSelectView.h"
 
 namespace Torv::Testing {
@@ -102,6 +103,27 @@ TEST_F(TitleTest, ALockedChoiceDoesNotStartAndClosingLeavesTheTitleAsItWas) {
     m_game.Wait(0.5f);
     EXPECT_TRUE(IsShown("GameSelect/Normal"));
     EXPECT_FALSE(IsShown("GameSelect/Normal/Lock"));
+}
+
+TEST_F(TitleTest, TheCommunityButtonOpensItsLinkAndTheWishListButtonDoesNothing) {
+    Veteran();
+    Relaunch();
+    std::vector<std::string> opened;
+    const auto watch =
+        m_game.GetEngine().GetDevice().OnLinkOpened().Subscribe([&](const std::string& url) { opened.push_back(url); });
+    for (const char* button : {"Corner/License", "Corner/Community", "Corner/Wishlist", "Exit"})
+        EXPECT_TRUE(IsShown(std::string("TitleButtons/") + button)) << button;
+    const std::string link = App::Settings::GameSetting::Instance()->ChatServerInviteLink;
+    ASSERT_TRUE(link.starts_with("https://")) << link;
+    m_game.Tap("TitleButtons/Corner/Community");
+    m_game.Wait(0.2f);
+    EXPECT_EQ(opened, std::vector{link});
+    m_game.Tap("TitleButtons/Corner/Wishlist");
+    m_game.Wait(0.5f);
+    EXPECT_EQ(opened.size(), 1U);
+    for (const char* window : {"GameSelect/Buttons/Close", "Dialog", "History/Close", "Statistics/Close",
+                               "Library/Window/Close", "License/Close"})
+        EXPECT_FALSE(IsShown(window)) << window;
 }
 
 TEST_F(TitleTest, ASuspendedRunContinues) {
