@@ -1,7 +1,10 @@
 #include "TitleFixture.h"
 
 #include "core/settings/GameSetting.h"
+#include "core/text/TextTable.h"
+#include "core/text/TextUtility.h"
 #include "title/view/GameSelectView.h"
+#include "title/view/SelectPickers.h"
 
 namespace Torv::Testing {
 namespace {
@@ -103,6 +106,26 @@ TEST_F(TitleTest, ALockedChoiceDoesNotStartAndClosingLeavesTheTitleAsItWas) {
     m_game.Wait(0.5f);
     EXPECT_TRUE(IsShown("GameSelect/Normal"));
     EXPECT_FALSE(IsShown("GameSelect/Normal/Lock"));
+}
+
+TEST_F(TitleTest, TheSpecialLevelPickerShowsTheLevelsWholeText) {
+    Veteran();
+    // The special levels open once every town has a clear.
+    auto& status = Save().StageClearStatus;
+    for (auto* clears : {&status.OfficeTownClearList, &status.ResourceTownClearList, &status.MerchantTownClearList,
+                         &status.RobotTownClearList, &status.LuckyTownClearList})
+        *clears = {"Level1"};
+    Relaunch();
+    m_game.Tap("TitleButtons/Start");
+    m_game.Wait(0.5f);
+    m_game.Tap("ModeSpecial");
+    m_game.Wait(0.3f);
+    const auto& picker = *m_game.Find("GameSelect/Special/Level").Get<App::Title::View::SelectLevelUI>();
+    // The level's name leads its text, in its own colour, followed by the rules.
+    const std::string text = App::TextTable::GetUIText(picker.GetLevelID());
+    ASSERT_TRUE(text.starts_with("[")) << picker.GetLevelID() << ": " << text;
+    EXPECT_EQ(picker.m_descriptionText->Text(), App::TextUtility::ConvertTagText(text));
+    EXPECT_FALSE(IsShown("GameSelect/Special/Level/Number"));
 }
 
 TEST_F(TitleTest, TheCommunityButtonOpensItsLinkAndTheWishListButtonDoesNothing) {
