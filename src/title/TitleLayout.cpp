@@ -1,5 +1,4 @@
 #include "core/save/UserData.h"
-#include "core/settings/GameSetting.h"
 #include "engine/scene/AssetCatalogue.h"
 #include "ingame/board/rewards/RewardViews.h"
 #include "title/TitleScene.h"
@@ -106,7 +105,8 @@ void AddButtons(Node& root) {
     buttons.m_settingButton =
         &AddMenuButton(menu.GetNode(), "Setting", "TitleOptions", "Options", ButtonStyle::Secondary, size);
 
-    auto& corner = AddRow(group, "Corner", k_gap);
+    // Stacked down the left edge, clear of the logo.
+    auto& corner = AddColumn(group, "Corner", k_gapSmall);
     corner.GetNode().Place({0, 1}, {k_gapLarge, -k_gapLarge}, {});
     corner.GetNode().SetPivot({0, 1});
     const Vec2 small{260, 88};
@@ -114,11 +114,8 @@ void AddButtons(Node& root) {
         &AddButton<TorvButton>(corner.GetNode(), "License", UIText("TitleLicense"), ButtonStyle::Info, small);
     buttons.m_inviteLinkButton =
         &AddButton<TorvButton>(corner.GetNode(), "Community", UIText("TitleCommunity"), ButtonStyle::Info, small);
-    buttons.m_inviteLinkButton->GetNode().SetActive(!Settings::GameSetting::Instance()->ChatServerInviteLink.empty());
-    // The store has no wish list for this game: the button stays out of sight.
     buttons.m_wishlistButton =
         &AddButton<TorvButton>(corner.GetNode(), "Wishlist", UIText("TitleWishlist"), ButtonStyle::Info, small);
-    buttons.m_wishlistButton->GetNode().SetActive(false);
     buttons.m_exitButton = &AddButton<TorvButton>(group, "Exit", UIText("TitleExit"), ButtonStyle::Danger, {220, 88});
     buttons.m_exitButton->m_clickSEKey = SEKey::BackButton;
     buttons.m_exitButton->GetNode().Place({1, 1}, {-k_gapLarge, -k_gapLarge}, {220, 88});

@@ -147,13 +147,13 @@ TEST_F(Saves, ABadSnapshotOffersNoContinueAndCostsNothingElse) {
     }
 }
 
-TEST_F(Saves, ABadOptionTakesItsDefaultAndCostsNothingElse) {
+TEST_F(Saves, ABadOptionIsKeptInRangeOrTakesItsDefaultAndCostsNothingElse) {
     PutJson(
         "UserData",
         R"({"IsFirstPlay":false,"Volume":7,"Language":"fr","Vibration":false,"StatisticsData":{"maxWinStreak":2}})");
     Relaunch();
-    EXPECT_EQ(volume, 0.5f);
-    EXPECT_EQ(language, 1);
+    EXPECT_EQ(volume, 1.0f) << "out of range: the nearest end";
+    EXPECT_EQ(language, 1) << "unconvertible: the default";
     EXPECT_FALSE(vibration);
     EXPECT_FALSE(user->IsFirstPlay);
     EXPECT_EQ(user->StatisticsData.maxWinStreak, 2);

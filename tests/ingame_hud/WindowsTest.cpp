@@ -151,7 +151,8 @@ TEST_F(WindowsTest, TheResultShowsTheRunAndAnswersRetryOrTitle) {
 TEST_F(WindowsTest, TheGameClearWindowHidesLinkButtonsWithoutLinks) {
     auto& clear = windows->gameClear;
     const auto& parts = clear.GetParts();
-    EXPECT_FALSE(parts.chatServerButton->GetNode().IsActive());
+    // The shipped settings have a community link and no wish list.
+    EXPECT_TRUE(parts.chatServerButton->GetNode().IsActive());
     EXPECT_FALSE(parts.wishlistButton->GetNode().IsActive());
     auto done = Start(clear.ShowInOutTask());
     Wait(0.5f);

@@ -1,6 +1,10 @@
 #include "TitleFixture.h"
 
+#include "core/settings/GameSetting.h"
+#include "core/text/TextTable.h"
+#include "core/text/TextUtility.h"
 #include "title/view/GameSelectView.h"
+#include "title/view/SelectPickers.h"
 
 namespace Torv::Testing {
 namespace {
@@ -104,6 +108,47 @@ TEST_F(TitleTest, ALockedChoiceDoesNotStartAndClosingLeavesTheTitleAsItWas) {
     EXPECT_FALSE(IsShown("GameSelect/Normal/Lock"));
 }
 
+TEST_F(TitleTest, TheSpecialLevelPickerShowsTheLevelsWholeText) {
+    Veteran();
+    // The special levels open once every town has a clear.
+    auto& status = Save().StageClearStatus;
+    for (auto* clears : {&status.OfficeTownClearList, &status.ResourceTownClearList, &status.MerchantTownClearList,
+                         &status.RobotTownClearList, &status.LuckyTownClearList})
+        *clears = {"Level1"};
+    Relaunch();
+    m_game.Tap("TitleButtons/Start");
+    m_game.Wait(0.5f);
+    m_game.Tap("ModeSpecial");
+    m_game.Wait(0.3f);
+    const auto& picker = *m_game.Find("GameSelect/Special/Level").Get<App::Title::View::SelectLevelUI>();
+    // The level's name leads its text, in its own colour, followed by the rules.
+    const std::string text = App::TextTable::GetUIText(picker.GetLevelID());
+    ASSERT_TRUE(text.starts_with("[")) << picker.GetLevelID() << ": " << text;
+    EXPECT_EQ(picker.m_descriptionText->Text(), App::TextUtility::ConvertTagText(text));
+    EXPECT_FALSE(IsShown("GameSelect/Special/Level/Number"));
+}
+
+TEST_F(TitleTest, TheCommunityButtonOpensItsLinkAndTheWishListButtonDoesNothing) {
+    Veteran();
+    Relaunch();
+    std::vector<std::string> opened;
+    const auto watch =
+        m_game.GetEngine().GetDevice().OnLinkOpened().Subscribe([&](const std::string& url) { opened.push_back(url); });
+    for (const char* button : {"Corner/License", "Corner/Community", "Corner/Wishlist", "Exit"})
+        EXPECT_TRUE(IsShown(std::string("TitleButtons/") + button)) << button;
+    const std::string link = App::Settings::GameSetting::Instance()->ChatServerInviteLink;
+    ASSERT_TRUE(link.starts_with("https://")) << link;
+    m_game.Tap("TitleButtons/Corner/Community");
+    m_game.Wait(0.2f);
+    EXPECT_EQ(opened, std::vector{link});
+    m_game.Tap("TitleButtons/Corner/Wishlist");
+    m_game.Wait(0.5f);
+    EXPECT_EQ(opened.size(), 1U);
+    for (const char* window : {"GameSelect/Buttons/Close", "Dialog", "History/Close", "Statistics/Close",
+                               "Library/Window/Close", "License/Close"})
+        EXPECT_FALSE(IsShown(window)) << window;
+}
+
 TEST_F(TitleTest, ASuspendedRunContinues) {
     Veteran();
     Save().InterruptionData = Snapshot(false);
@@ -178,6 +223,27 @@ TEST(TitleToGame, TheStartButtonOpensTheTutorialRun) {
     game.Wait(3);
     EXPECT_TRUE(game.GetEngine().Scenes().IsSceneLoaded("InGame_Mobile"));
     EXPECT_FALSE(game.GetEngine().Scenes().IsSceneLoaded("Title_Mobile"));
+}
+
+TEST_F(TitleTest, QuittingWhileTheDropQuestionIsUpKeepsTheSuspendedRun) {
+    for (const float afterNo : {-1.0f, 0.0f, 0.05f, 0.2f}) {
+        SCOPED_TRACE(afterNo);
+        Veteran();
+        Save().StatisticsData.currentWinStreak = 4;
+        Save().InterruptionData = Snapshot(false);
+        Relaunch();
+        m_game.Tap("TitleButtons/Start");
+        m_game.Wait(0.6f);
+        ASSERT_TRUE(IsShown("Dialog"));
+        if (afterNo >= 0) {
+            m_game.Tap("Dialog/Button1");
+            m_game.Wait(afterNo);
+        }
+        m_game.Restart();
+        Settle();
+        EXPECT_TRUE(Save().InterruptionData.has_value());
+        EXPECT_EQ(Save().StatisticsData.currentWinStreak, 4);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/settings/LevelSetting.h"
 #include "core/settings/TownSetting.h"
 #include "core/text/TextTable.h"
+#include "engine/runtime/Palette.h"
 #include "engine/scene/AssetCatalogue.h"
 #include "support/LogCapture.h"
 #include "title/library/LibraryWindowUI.h"
@@ -13,6 +14,7 @@
 #include "title/view/RankingView.h"
 #include "title/view/StatisticsView.h"
 #include "title/view/UnlockView.h"
+#include "ui/theme/Theme.h"
 
 namespace Torv::Testing {
 namespace {
@@ -145,6 +147,7 @@ TEST_F(HistoryTest, ListsTheNewestRunFirstAndKeepsAFavouriteAcrossLaunches) {
     m_game.Tap("FavouriteButton");
     EXPECT_TRUE(rows[2]->Data->isFav);
     EXPECT_TRUE(rows[2]->m_favIcon->IsActive());
+    m_game.Wait(0.3f);
     m_game.Tap("History/Close");
     m_game.Wait(0.5f);
 
@@ -155,20 +158,54 @@ TEST_F(HistoryTest, ListsTheNewestRunFirstAndKeepsAFavouriteAcrossLaunches) {
     EXPECT_FALSE(Save().HistoryDataList[2].isFav);
 }
 
-TEST_F(HistoryTest, TheFavouriteFollowsAQuickChangeOfRowAndCloseAlwaysWorks) {
+/// Keeps the address of every sound that starts, and sounds none.
+struct SoundLog : AudioOutput {
+    std::vector<std::string> played;
+
+    std::optional<AudioClip> Load(const std::string& address) override { return AudioClip{address, 0.2f}; }
+    std::unique_ptr<IAudioVoice> Play(const AudioClip& clip, bool, float, std::string_view) override {
+        played.push_back(clip.address);
+        return nullptr;
+    }
+    long Count(std::string_view address) const { return std::ranges::count(played, address); }
+};
+
+TEST_F(HistoryTest, OnlyAChangeOfRunSoundsAndTheDetailsAreBuiltBeforeTheNextClick) {
     Veteran();
     Save().HistoryDataList = {Run("Level1", "20240131235959", {"Passport", "StaffBadge"}),
                               Run("Level2", "20240201000000", {"Passport"})};
     Relaunch();
     Open();
+    m_game.Wait(0.5f);
     const auto rows = Rows();
     ASSERT_EQ(rows.size(), 2U);
-    // The second row's icons are still popping when the favourite is pressed.
+    ASSERT_EQ(Detail().Shown(), rows[0]);
+    const SoundLog sounds;
+    constexpr std::string_view select = "Audio/SE/ButtonSelect.wav";
+
+    TapRow(rows[0]);
+    m_game.Wait(0.1f);
+    EXPECT_EQ(sounds.Count(select), 0) << "the run already shown";
     TapRow(rows[1]);
+    EXPECT_EQ(sounds.Count(select), 1);
+    // The favourite acts on the run now shown while its icons are still popping in.
     m_game.Tap("FavouriteButton");
     EXPECT_TRUE(rows[1]->Data->isFav);
     EXPECT_FALSE(rows[0]->Data->isFav);
+    // Until they are in, the window takes neither another run nor its close button.
+    long before = sounds.Count(select);
     TapRow(rows[0]);
+    EXPECT_EQ(sounds.Count(select), before);
+    m_game.Tap("History/Close");
+    m_game.Wait(0.5f);
+    EXPECT_EQ(Detail().Shown(), rows[1]);
+    EXPECT_TRUE(History().IsOpen());
+
+    before = sounds.Count(select);
+    TapRow(rows[0]);
+    m_game.Wait(0.5f);
+    EXPECT_EQ(Detail().Shown(), rows[0]);
+    EXPECT_EQ(sounds.Count(select), before + 1);
     m_game.Tap("History/Close");
     m_game.Wait(0.5f);
     EXPECT_FALSE(History().IsOpen());
@@ -178,7 +215,7 @@ TEST_F(HistoryTest, TheFavouriteFollowsAQuickChangeOfRowAndCloseAlwaysWorks) {
 TEST_F(HistoryTest, AnUnknownItemIsSkippedAndMissingCountsShowZero) {
     Veteran();
     auto run = Run("Level1", "20240131235959", {"NoSuchItem", "Passport"});
-    run.getResources = {7};
+    run.getResources = {7, -2};
     run.useResources = {};
     Save().HistoryDataList = {run};
     Relaunch();
@@ -187,9 +224,17 @@ TEST_F(HistoryTest, AnUnknownItemIsSkippedAndMissingCountsShowZero) {
     ASSERT_TRUE(History().IsOpen());
     EXPECT_EQ(Detail().m_itemListRoot->ChildCount(), 1);
     // Shown as food, energy, parts: the one count there is is energy.
-    EXPECT_EQ(Detail().m_getResourcesView->m_texts[0]->Text(), "0");
-    EXPECT_EQ(Detail().m_getResourcesView->m_texts[1]->Text(), "7");
-    EXPECT_EQ(Detail().m_useResourcesView->m_texts[2]->Text(), "0");
+    const auto count = [](const InGame::View::ResourceRecordView* view, const char* resource) {
+        return view->GetNode().Find(std::string(resource) + "Count")->Get<Label>();
+    };
+    EXPECT_EQ(count(Detail().m_getResourcesView, "Food")->Text(), "0");
+    EXPECT_EQ(count(Detail().m_getResourcesView, "Energy")->Text(), "7");
+    EXPECT_EQ(count(Detail().m_useResourcesView, "Parts")->Text(), "0");
+    // A shortfall shows its size; the sign is in the colour.
+    EXPECT_EQ(count(Detail().m_getResourcesView, "Parts")->Text(), "2");
+    EXPECT_EQ(count(Detail().m_getResourcesView, "Parts")->GetColor(), Palette::Get(PaletteEntry::Red));
+    EXPECT_EQ(count(Detail().m_getResourcesView, "Energy")->GetColor(), Palette::Get(PaletteEntry::Green));
+    EXPECT_EQ(count(Detail().m_getResourcesView, "Food")->GetColor(), Theme::k_softInk);
     EXPECT_TRUE(log.Errors().empty());
 }
 

@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "engine/text/Localization.h"
 #include "ui/dialog/SystemDialog.h"
 #include "ui/input/DoubleClickChecker.h"
 #include "ui/options/OptionMenu.h"
@@ -54,7 +55,7 @@ TEST_F(WindowTest, TheOptionsIgnoreASecondOpeningUntilClosed) {
     EXPECT_FALSE(menu.IsOpen());
 }
 
-TEST_F(WindowTest, ABadOptionTakesItsDefaultAndCostsNothingElse) {
+TEST_F(WindowTest, AnOptionOutOfRangeIsKeptWithinItAndOneThatDoesNotReadTakesItsDefault) {
     auto writer = App::UserData::Instance()->Store().CreateWriter("UserData");
     writer.Write("MasterVolume", 7.0f);
     writer.Write("SEVolume", std::string("loud"));
@@ -65,9 +66,10 @@ TEST_F(WindowTest, ABadOptionTakesItsDefaultAndCostsNothingElse) {
     Restart();
     App::UserData::Instance()->SaveUserData();
     const auto reader = App::UserData::Instance()->Store().CreateReader("UserData");
-    EXPECT_FLOAT_EQ(reader.Read<float>("MasterVolume"), 0.8f);
+    EXPECT_FLOAT_EQ(reader.Read<float>("MasterVolume"), 1);
     EXPECT_FLOAT_EQ(reader.Read<float>("SEVolume"), 1);
-    EXPECT_EQ(reader.Read<int>("LanguageType"), 1);
+    EXPECT_EQ(reader.Read<int>("LanguageType"), 3) << "the list's last entry";
+    EXPECT_EQ(LocaleCode(Localization::Current()), "en") << "an index beyond the list changes no locale";
     EXPECT_EQ(reader.Read<int>("WindowResolution"), 3);
     EXPECT_FALSE(reader.Read<bool>("EnableDoubleClick"));
 }

@@ -3,6 +3,8 @@
 #include "engine/storage/DataError.h"
 #include "engine/storage/SaveStore.h"
 
+#include <algorithm>
+
 namespace Torv::Core {
 
 /// The saved value, or the default when the key is absent. Throws `DataError` when the value does not convert.
@@ -21,11 +23,10 @@ T ReadOption(const SaveReader& reader, std::string_view key, T defaultValue) {
     }
 }
 
-/// As above; a value outside [min, max] takes the default too.
+/// As above, brought within [min, max] as a slider or a list keeps its value within its range.
 template <class T>
 T ReadOption(const SaveReader& reader, std::string_view key, T defaultValue, T min, T max) {
-    const T value = ReadOption(reader, key, defaultValue);
-    return value >= min && value <= max ? value : defaultValue;
+    return std::clamp(ReadOption(reader, key, defaultValue), min, max);
 }
 
 } // namespace Torv::Core

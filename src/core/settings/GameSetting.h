@@ -21,7 +21,8 @@ struct GameSetting : SettingBase<GameSetting> {
     int BaseCharacterStatusValue = 10;
     std::vector<int> RewordStagingCoinCountList; ///< Three ascending payouts that choose the size of the coin effect.
     std::vector<int> GameSpeedList;
-    /// Web addresses behind the game-clear window's link buttons; a button whose link is empty is hidden.
+    /// Web addresses: the invitation to the community's chat server (opened from the title and the game-clear
+    /// window) and the store's wish list. The game-clear window hides a button whose link is empty.
     std::string ChatServerInviteLink;
     std::string WishlistLink;
 };

@@ -86,6 +86,11 @@ SelectLevelUI& AddLevelPicker(Node& panel, GameLevelType type, float x) {
     picker.m_levelText->SetAlign(TextAlign::Left).GetNode().Place({0, 1}, {340, -40}, {520, 60});
     Label& description = AddLabel(node, "Description", {}, {520, 200}, TextStyle::Paragraph);
     description.GetNode().Place({0, 1}, {340, -110}, {520, 200});
+    if (type != GameLevelType::Normal) {
+        // Without a level number, the description, whose first line names the level, takes the top.
+        picker.m_levelText->GetNode().SetActive(false);
+        description.GetNode().Place({0, 1}, {340, -40}, {520, 270});
+    }
     picker.m_descriptionText = &description;
     std::tie(picker.m_PrevButton, picker.m_NextButton) = AddArrows(node, -90, 210);
     picker.m_selectStep = &AddSteps(node, {0, -90}, 7);

@@ -1,6 +1,7 @@
 #include "title/view/HistoryView.h"
 #include "title/view/TitleWidgets.h"
 
+#include "engine/runtime/Palette.h"
 #include "engine/scene/AssetCatalogue.h"
 
 namespace Torv::App::Title::View {
@@ -15,14 +16,15 @@ Node& AddStar(Node& parent, float side) {
     return AddIcon(parent, "Favourite", "Sprite/Title/Star.png", side).GetNode().SetReceivesPointer(false);
 }
 
-ResourceCountsUI& AddResourceRow(Node& parent, const std::string& name, const std::string& captionKey, float y) {
+InGame::View::ResourceRecordView& AddResourceRow(Node& parent, const std::string& name, const std::string& captionKey,
+                                                 float y) {
     Node& row = AddPanel(parent, name, {936, 76}, PanelStyle::Inset).GetNode().SetAnchoredPosition({0, y});
     AddLabel(row, "Caption", UIText(captionKey), {340, 64})
         .SetAlign(TextAlign::Left)
         .GetNode()
         .Place({0, 0.5f}, {k_gapLarge, 0}, {340, 64});
-    auto& counts = row.Add<ResourceCountsUI>();
     const std::array<const char*, 3> icons{"Food", "Energy", "Parts"};
+    std::array<Label*, 3> counts{};
     for (int i = 0; i < 3; ++i) {
         const float x = 400 + static_cast<float>(i) * 180;
         AddIcon(row, icons[i], std::string("Sprite/Icon/") + icons[i] + ".png", 56)
@@ -30,9 +32,13 @@ ResourceCountsUI& AddResourceRow(Node& parent, const std::string& name, const st
             .Place({0, 0.5f}, {x, 0}, {56, 56});
         Label& count = AddLabel(row, std::string(icons[i]) + "Count", "0", {100, 60}, TextStyle::Heading);
         count.SetAlign(TextAlign::Left).GetNode().Place({0, 0.5f}, {x + 64, 0}, {100, 60});
-        counts.m_texts[static_cast<std::size_t>(i)] = &count;
+        counts[static_cast<std::size_t>(i)] = &count;
     }
-    return counts;
+    auto& view = row.Add<InGame::View::ResourceRecordView>(*counts[0], *counts[1], *counts[2]);
+    view.m_positiveColor = Palette::Get(PaletteEntry::Green);
+    view.m_negativeColor = Palette::Get(PaletteEntry::Red);
+    view.m_defaultColor = k_softInk;
+    return view;
 }
 
 Label& AddFigure(Node& parent, const std::string& name, const std::string& captionKey, float y) {
@@ -45,6 +51,8 @@ Label& AddFigure(Node& parent, const std::string& name, const std::string& capti
 void BuildHistoryItem(Node& root) {
     root.SetSize(k_rowSize);
     auto& button = root.Add<TorvButton>();
+    // The window sounds a change of run itself; the run already shown stays silent.
+    button.m_useClickSE = false;
     Node& face = StyleAsButton(button, ButtonStyle::Secondary);
     auto& row = root.Add<HistoryItemUI>();
     row.m_button = &button;

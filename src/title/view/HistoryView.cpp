@@ -1,6 +1,7 @@
 #include "title/view/HistoryView.h"
 
 #include "core/common/BigIntegerExtensions.h"
+#include "core/run/ResourceType.h"
 #include "core/save/ScreenShotUtility.h"
 #include "core/save/UserData.h"
 #include "core/settings/ItemSetting.h"
@@ -14,6 +15,16 @@ namespace Torv::App::Title::View {
 namespace {
 
 using namespace Theme;
+using InGame::Data::ResourceType;
+
+/// Food, energy and parts, in this order, from a record indexed by resource type; a count the record lacks is 0.
+void ShowResources(InGame::View::ResourceRecordView& view, const std::vector<int>& counts) {
+    const auto count = [&counts](ResourceType type) {
+        const auto index = static_cast<std::size_t>(type);
+        return index < counts.size() ? counts[index] : 0;
+    };
+    view.SetResourceData(count(ResourceType::Food), count(ResourceType::Energy), count(ResourceType::Parts));
+}
 
 std::optional<Sprite> ScreenShotSprite(const std::string& timeStamp) {
     const auto picture = ScreenShotUtility::LoadScreenShot(timeStamp);
@@ -25,6 +36,10 @@ std::optional<Sprite> ScreenShotSprite(const std::string& timeStamp) {
         bitmap.pixels[i] = {rgb[0], rgb[1], rgb[2], 255};
     }
     return Sprite::From(std::move(bitmap), 1);
+}
+
+Task<> NextRowClick(Stream<HistoryItemUI*> clicks, HistoryItemUI** clicked) {
+    *clicked = co_await clicks.First();
 }
 
 } // namespace
@@ -53,15 +68,6 @@ void HistoryItemUI::Setup(PlayRecordHistoryData& data) {
     Data = &data;
 }
 
-void ResourceCountsUI::SetResourceData(const std::vector<int>& counts) {
-    // Shown as food, energy, parts: indices 2, 0 and 1 of the record.
-    constexpr std::array<std::size_t, 3> k_order{2, 0, 1};
-    for (std::size_t slot = 0; slot < k_order.size(); ++slot) {
-        const int count = k_order[slot] < counts.size() ? counts[k_order[slot]] : 0;
-        m_texts[slot]->SetText(std::to_string(std::abs(count)));
-    }
-}
-
 // The details
 
 Task<> HistoryDescription::SetupTask(HistoryItemUI* historyUI) {
@@ -86,8 +92,8 @@ Task<> HistoryDescription::SetupTask(HistoryItemUI* historyUI) {
     m_totalMoneyText->SetText(data.totalMoney.str());
     m_totalWorkCountText->SetText(std::to_string(data.totalWorkCount));
     m_developmentLevelCountText->SetText(std::to_string(data.developmentLevel));
-    m_useResourcesView->SetResourceData(data.useResources);
-    m_getResourcesView->SetResourceData(data.getResources);
+    ShowResources(*m_useResourcesView, data.useResources);
+    ShowResources(*m_getResourcesView, data.getResources);
 
     m_itemListRoot->DestroyChildren();
     const std::vector<std::string> items = data.itemList;
@@ -165,33 +171,33 @@ Task<> HistoryView::ShowHistoryTask() {
     m_root->SetActive(true);
     co_await SetupHistoryTask();
     m_emptyText->SetActive(m_itemList.empty());
-    // From here on the close button and the rows answer at once, whatever is still loading or sliding.
-    Task<Unit> closed = m_closeButton->OnClick().First();
-    Stream<HistoryItemUI*> rowClicks;
-    for (HistoryItemUI* row : m_itemList)
-        rowClicks = rowClicks.Merge(row->OnClickButton());
-    auto subscription = rowClicks.Subscribe([this](HistoryItemUI* row) {
-        if (row == m_currentItem)
-            return;
-        AudioManager::Instance()->DontDestroyPlaySE(SEKey::ButtonSelect, true);
-        if (m_currentItem)
-            m_currentItem->SetSelected(false);
-        m_currentItem = row;
-        row->SetSelected(true);
-        m_detail.Renew().Spawn(m_historyDescription->SetupTask(row));
-    });
     m_currentItem = m_itemList.empty() ? nullptr : m_itemList.back();
     if (m_currentItem) {
         m_currentItem->SetSelected(true);
-        m_detail.Renew().Spawn(m_historyDescription->SetupTask(m_currentItem));
+        co_await m_historyDescription->SetupTask(m_currentItem);
         m_historyDescription->GetNode().SetActive(true);
     }
     m_scrollRect->ScrollToStart();
     m_windowRoot->SetActive(true);
     co_await Tweens::AnchoredY(*m_windowRoot, 0, 0.3f).SetEase(Ease::OutCirc);
-    co_await closed;
-    subscription.Dispose();
-    m_detail.Renew();
+
+    // One click at a time: while the details of a run are being built, the window takes no other click.
+    Stream<HistoryItemUI*> rowClicks;
+    for (HistoryItemUI* row : m_itemList)
+        rowClicks = rowClicks.Merge(row->OnClickButton());
+    for (;;) {
+        HistoryItemUI* clicked = nullptr;
+        if (co_await WhenAny(m_closeButton->OnClick().First(), NextRowClick(rowClicks, &clicked)) == 0)
+            break;
+        if (clicked == m_currentItem)
+            continue;
+        AudioManager::Instance()->DontDestroyPlaySE(SEKey::ButtonSelect, true);
+        if (m_currentItem)
+            m_currentItem->SetSelected(false);
+        clicked->SetSelected(true);
+        co_await m_historyDescription->SetupTask(clicked);
+        m_currentItem = clicked;
+    }
 
     co_await Tweens::AnchoredY(*m_windowRoot, -1100, 0.3f).SetEase(Ease::OutCirc);
     m_windowRoot->SetActive(false);

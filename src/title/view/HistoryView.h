@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Toggle.h"
+#include "ingame/flow/menu/ResourceRecordView.h"
 #include "ui/widgets/TorvButton.h"
 
 namespace Torv::App::Title::View {
@@ -33,15 +34,6 @@ public:
     void SetSelected(bool selected) { m_selectedMark->SetActive(selected); }
 };
 
-/// Three resource counts: food, energy and parts.
-class ResourceCountsUI : public Component {
-public:
-    std::array<Label*, 3> m_texts{};
-
-    /// Missing counts show as 0.
-    void SetResourceData(const std::vector<int>& counts);
-};
-
 /// The details of one run, with its favourite button.
 class HistoryDescription : public Component {
 public:
@@ -51,8 +43,8 @@ public:
     Label* m_totalMoneyText = nullptr;
     Label* m_totalWorkCountText = nullptr;
     Label* m_developmentLevelCountText = nullptr;
-    ResourceCountsUI* m_useResourcesView = nullptr;
-    ResourceCountsUI* m_getResourcesView = nullptr;
+    InGame::View::ResourceRecordView* m_useResourcesView = nullptr;
+    InGame::View::ResourceRecordView* m_getResourcesView = nullptr;
     Node* m_itemListRoot = nullptr;
     /// Shown only over a run that gained items.
     Node* m_itemsCaption = nullptr;
@@ -99,7 +91,6 @@ private:
 
     std::vector<HistoryItemUI*> m_itemList;
     HistoryItemUI* m_currentItem = nullptr;
-    Lifetime m_detail;
     bool m_isOpen = false;
 };
 

@@ -190,14 +190,7 @@ Task<> SelectLevelUI::SetupTask(int index, std::string townID, bool isLock) {
     co_await Core::LoadSpriteTask(*m_levelImage, LevelSetting::GetSpriteAddress(level));
     if (token.IsCancelled())
         co_return;
-    std::string description = TextTable::GetUIText(level.ID);
-    // A special level's text opens with its name in brackets, on a line of its own: that is its heading.
-    if (const auto end = description.find("]\n");
-        m_gameLevelType == GameLevelType::Special && description.starts_with('[') && end != std::string::npos) {
-        m_levelText->SetText(description.substr(1, end - 1));
-        description.erase(0, end + 2);
-    }
-    m_descriptionText->SetText(TextUtility::ConvertTagText(description));
+    m_descriptionText->SetText(TextUtility::ConvertTagText(TextTable::GetUIText(level.ID)));
     if (m_gameLevelType == GameLevelType::Normal) {
         m_levelText->SetText(FormatNumber(TextTable::GetUIText("LevelText"), index + 1));
         m_levelImageText->SetText(FormatNumber(m_formatImageText, index + 1));

@@ -77,10 +77,10 @@ void LanguageOption::Save(SaveWriter& writer) {
 }
 
 void LanguageOption::Load(const SaveReader& reader) {
-    const int last = static_cast<int>(k_locales.size()) - 1;
-    m_languageDropdown.SetValueWithoutNotify(
-        ReadOption(reader, "LanguageType", static_cast<int>(m_deviceLocale), 0, last));
-    ChangeLangauge(m_languageDropdown.Value());
+    // The list keeps its index within its entries, while an index beyond them changes no locale.
+    const int saved = ReadOption(reader, "LanguageType", static_cast<int>(m_deviceLocale));
+    m_languageDropdown.SetValueWithoutNotify(std::clamp(saved, 0, static_cast<int>(k_locales.size()) - 1));
+    ChangeLangauge(saved);
 }
 
 void LanguageOption::ChangeLangauge(int value) {
