@@ -7,7 +7,9 @@
 
 int main(int argc, char** argv) {
     using namespace Torv;
-    if (argc < 2 || argc > 4 || (argc > 2 && !Tour::All().contains(argv[2])) || (argc > 3 && !ParseLocale(argv[3]))) {
+    // An option such as --help is no folder to write into.
+    if (argc < 2 || argc > 4 || argv[1][0] == '-' || (argc > 2 && !Tour::All().contains(argv[2])) ||
+        (argc > 3 && !ParseLocale(argv[3]))) {
         fmt::print(stderr, "usage: torv-gallery DIR [TOUR [LOCALE]]\n");
         return 2;
     }
