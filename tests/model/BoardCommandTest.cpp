@@ -90,9 +90,7 @@ TEST_F(BoardCommandTest, ReplaceRemovesOneLayerAndRefreshesTheCards) {
 TEST_F(BoardCommandTest, CommandsOutOfRangeAreLoggedAndChangeNothing) {
     Place(0, 0, "F0");
     logic->UpgradeFacility(2);
-    const std::vector<std::function<void()>> commands{[&] { logic->ExecuteUpgradeFacility({false, 3, {1, 1}}); },
-                                                      [&] { logic->ExecuteUpgradeFacility({false, 0, {5, 1}}); },
-                                                      [&] { logic->SetHoldFacility(-1); },
+    const std::vector<std::function<void()>> commands{[&] { logic->SetHoldFacility(-1); },
                                                       [&] { logic->ExecuteReplaceFacility({{0, 0}, {0, 5}}); },
                                                       [&] { logic->ExecuteReplaceFacility({{0, 0}, {0, 0}}); },
                                                       [&] { logic->ExecuteReplaceFacilityCapsule({{-1, -1}, {0, 0}}); },
@@ -111,6 +109,39 @@ TEST_F(BoardCommandTest, CommandsOutOfRangeAreLoggedAndChangeNothing) {
     EXPECT_THAT(GameLogicUtility::GetAllFacility(Context()), SizeIs(1));
     EXPECT_EQ(playData.NextRareFacilityCount, 2);
     EXPECT_TRUE(timeScale.IsStop());
+}
+
+TEST_F(BoardCommandTest, RefusedDrawCommandsStillAnswerOrCloseTheDraw) {
+    Place(0, 0, "F0");
+    Recorded redraws(logic->SendReLotteryFacilityInfo());
+    Recorded capsules(logic->SendReplaceFacilityCapsuleInfo());
+    logic->UpgradeFacility(0);
+    {
+        const LogCapture log;
+        logic->ExecuteReplaceFacility({{0, 0}, {0, 5}});
+        logic->ExecuteReplaceFacilityCapsule({{0, 0}, {0, 0}});
+        EXPECT_THAT(log.Errors(), SizeIs(2));
+    }
+    ASSERT_THAT(redraws, SizeIs(1)) << "the draw screen waits for its cards";
+    EXPECT_TRUE(redraws[0].IsReplace);
+    EXPECT_THAT(capsules, SizeIs(1));
+    EXPECT_THAT(playData.TokenCount, ElementsAre(5, 5, 0));
+    EXPECT_EQ(Tile(0, 0)->Facility()->ID(), "F0");
+    logic->ExecuteUpgradeFacility({.IsSkip = true});
+
+    Recorded<Unit> skips(Context().OnFacilitySkipSubject);
+    const SelectedUpgradeFacilityArgs answers[] = {{false, 3, {1, 1}}, {false, -1, {1, 1}}, {false, 0, {5, 1}}};
+    for (const auto& answer : answers) {
+        logic->UpgradeFacility(2);
+        ASSERT_TRUE(timeScale.IsStop());
+        const LogCapture log;
+        logic->ExecuteUpgradeFacility(answer);
+        EXPECT_THAT(log.Errors(), SizeIs(1));
+        EXPECT_FALSE(timeScale.IsStop()) << "the draw's pause stays";
+        EXPECT_EQ(playData.NextRareFacilityCount, 0);
+    }
+    EXPECT_THAT(skips, SizeIs(3));
+    EXPECT_THAT(GameLogicUtility::GetAllFacility(Context()), SizeIs(1)) << "nothing was placed";
 }
 
 TEST_F(BoardCommandTest, TileInfoRefreshesEachSecondWhileTheGameRuns) {

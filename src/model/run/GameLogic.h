@@ -160,8 +160,8 @@ private:
     ShopItemData* FindSlot(ShopSlots slots, int index) const;
 
     void SpendTokens(TokenType type, int count);
-    /// The answer with the cards worked out anew; empty when the move was refused.
-    std::optional<UpgradeFacilityArgs> PayAndReplace(const ReplaceFacilityArgs& args, const FacilityDeal& cards);
+    /// The cards after the move. A move that cannot be made is logged, costs nothing and gives them unchanged.
+    UpgradeFacilityArgs PayAndReplace(const ReplaceFacilityArgs& args, const FacilityDeal& cards);
     ShopItemData Purchase(ShopItemData& slot);
     void ToggleHold(ShopSlots slots, int index);
     Task<> RefreshTileInfoTask(const LandTile* tile);

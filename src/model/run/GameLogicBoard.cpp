@@ -69,9 +69,9 @@ void GameLogic::UpgradeFacility(int lotteryLevel) {
 }
 
 void GameLogic::ExecuteUpgradeFacility(const SelectedUpgradeFacilityArgs& args) {
-    if (!args.IsSkip &&
-        !(CheckIndex(args.SelectFacilityIndex, m_choiceFacilityData.size(), "card") && FindTile(args.TileIndex)))
-        return;
+    // An answer that cannot be placed still closes the draw, as a skip: the draw's pause must go.
+    const bool isSkip = args.IsSkip || !CheckIndex(args.SelectFacilityIndex, m_choiceFacilityData.size(), "card") ||
+                        !FindTile(args.TileIndex);
 
     PlayData& play = *PlayData::Instance();
     play.NextRareFacilityCount =
@@ -79,7 +79,7 @@ void GameLogic::ExecuteUpgradeFacility(const SelectedUpgradeFacilityArgs& args) 
     if (play.RareFacilityFirstLottery > 0)
         --play.RareFacilityFirstLottery;
 
-    if (args.IsSkip) {
+    if (isSkip) {
         m_context.OnFacilitySkipSubject.OnNext();
     } else {
         const auto card = m_choiceFacilityData[args.SelectFacilityIndex];
@@ -116,26 +116,24 @@ void GameLogic::SetHoldFacility(int index) {
     m_context.SendHoldFacilityResultSubject.OnNext(result);
 }
 
+// Both answer even a move that cannot be made: the screen that asked waits for the cards to come back.
 void GameLogic::ExecuteReplaceFacility(const ReplaceFacilityArgs& args) {
-    if (auto draw = PayAndReplace(args, m_choiceFacilityData)) {
-        draw->IsFreeRelottery = m_currentUpgradeFacilityArgs.IsFreeRelottery;
-        draw->PrevFreeRelottery = m_currentUpgradeFacilityArgs.PrevFreeRelottery;
-        m_context.SendReLotteryFacilityInfoSubject.OnNext(*draw);
-    }
+    UpgradeFacilityArgs draw = PayAndReplace(args, m_choiceFacilityData);
+    draw.IsFreeRelottery = m_currentUpgradeFacilityArgs.IsFreeRelottery;
+    draw.PrevFreeRelottery = m_currentUpgradeFacilityArgs.PrevFreeRelottery;
+    m_context.SendReLotteryFacilityInfoSubject.OnNext(draw);
 }
 
 void GameLogic::ExecuteReplaceFacilityCapsule(const ReplaceFacilityArgs& args) {
-    if (const auto draw = PayAndReplace(args, m_choiceFacilityDataCapsule))
-        m_context.SendReplaceFacilityCapsuleInfoSubject.OnNext(*draw);
+    m_context.SendReplaceFacilityCapsuleInfoSubject.OnNext(PayAndReplace(args, m_choiceFacilityDataCapsule));
 }
 
-std::optional<UpgradeFacilityArgs> GameLogic::PayAndReplace(const ReplaceFacilityArgs& args,
-                                                            const FacilityDeal& cards) {
-    if (!CheckReplace(args))
-        return std::nullopt;
-    SpendTokens(TokenType::FacilityReplace, 1);
-    Log::Info("施設入れ替え");
-    ReplaceFacility(args);
+UpgradeFacilityArgs GameLogic::PayAndReplace(const ReplaceFacilityArgs& args, const FacilityDeal& cards) {
+    if (CheckReplace(args)) {
+        SpendTokens(TokenType::FacilityReplace, 1);
+        Log::Info("施設入れ替え");
+        ReplaceFacility(args);
+    }
     UpgradeFacilityArgs draw = DescribeDraw(GameLogicUtility::UpdateFacilityChoiceData(cards, m_context.Tiles));
     draw.IsReplace = true;
     return draw;
