@@ -200,5 +200,32 @@ TEST_F(ShopTest, ACapsuleFindsACandidateOrIsNotSold) {
     EXPECT_THAT(IDs(replaces.at(0).FacilityDataList), ElementsAre("Rare"));
 }
 
+TEST_F(ShopTest, APurchaseThatCannotBeCarriedOutIsAnsweredAndCostsNothing) {
+    DefineSpecial("NoCount", SpecialType::BuyToken, {}, {"FacilityReplace"});
+    DefineSpecial("WordCount", SpecialType::BuyToken, {"3 tokens"}, {"FacilityReplace"});
+    DefineSpecial("NoToken", SpecialType::BuyToken, {"3"}, {"Gold"});
+    DefineSpecial("NoResource", SpecialType::BuyResource, {"15"}, {"FacilityReplace"});
+    DefineSpecial("NoRarity", SpecialType::Capsule_Rarity, {"rare"});
+    OpenShop(20);
+    for (const char* id : {"NoCount", "WordCount", "NoToken", "NoResource", "NoRarity"}) {
+        const LogCapture log;
+        EXPECT_FALSE(BuySpecial(id)) << id;
+        EXPECT_THAT(log.Errors(), SizeIs(1)) << id;
+        EXPECT_FALSE(shop->SpecialDataList[0].IsSoldOut) << id;
+    }
+
+    Recorded answers(logic->SendBuyItemInfo());
+    shop->ItemDataList = {{"Withdrawn", 4}};
+    {
+        const LogCapture log;
+        logic->ExecuteBuyItem(0);
+        EXPECT_THAT(log.Errors(), SizeIs(1));
+    }
+    ASSERT_THAT(answers, SizeIs(1));
+    EXPECT_FALSE(answers[0]);
+    EXPECT_FALSE(shop->ItemDataList[0].IsSoldOut);
+    EXPECT_EQ(Money(), 20);
+}
+
 } // namespace
 } // namespace Torv::Testing

@@ -8,6 +8,7 @@
 #include "model/rules/RandomManager.h"
 #include "model/rules/TokenUtility.h"
 
+#include <charconv>
 #include <stdexcept>
 
 namespace Torv::App::InGame::Model::SpecialLogicUtility {
@@ -15,16 +16,43 @@ namespace {
 
 using Special = SpecialSetting::SpecialData;
 
+std::optional<int> ParseFirstValue(const Special& special) {
+    if (special.TypeValues.empty())
+        return std::nullopt;
+    const std::string& text = special.TypeValues.front();
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+template <class Enum>
+std::optional<Enum> ParseFirstTarget(const Special& special) {
+    return special.TypeTargetValues.empty() ? std::nullopt : ParseEnum<Enum>(special.TypeTargetValues.front());
+}
+
+/// What a handler would read of the row and cannot, or nothing when the row is sound.
+std::optional<std::string> MalformedValue(const Special& special) {
+    const bool needsCount = special.Type == SpecialType::BuyToken || special.Type == SpecialType::BuyResource ||
+                            special.Type == SpecialType::Capsule_Rarity;
+    if (needsCount && !ParseFirstValue(special))
+        return "its first value is not a whole number";
+    if (special.Type == SpecialType::BuyToken && !ParseFirstTarget<TokenType>(special))
+        return "its first target is not a token";
+    if (special.Type == SpecialType::BuyResource && !ParseFirstTarget<ResourceType>(special))
+        return "its first target is not a resource";
+    return std::nullopt;
+}
+
+// The handlers run only on rows that MalformedValue passed.
 int FirstValue(const Special& special) {
-    return std::stoi(special.TypeValues.at(0));
+    return ParseFirstValue(special).value();
 }
 
 template <class Enum>
 Enum FirstTarget(const Special& special) {
-    const auto value = ParseEnum<Enum>(special.TypeTargetValues.at(0));
-    if (!value)
-        throw std::invalid_argument("The special " + special.ID + " names an unknown token or resource");
-    return *value;
+    return ParseFirstTarget<Enum>(special).value();
 }
 
 /// The facilities that a capsule of either kind can give.
@@ -130,6 +158,10 @@ bool CanExecuteSpecial(const std::string& id) {
     const Special* special = SpecialSetting::Instance()->FindSpecialData(id);
     if (!special)
         return false;
+    if (const auto problem = MalformedValue(*special)) {
+        Log::Error("The special {} cannot be carried out: {}", id, *problem);
+        return false;
+    }
     const bool isCapsule = special->Type == SpecialType::Capsule_ID || special->Type == SpecialType::Capsule_Rarity;
     return !isCapsule || !CapsuleCandidates(*special).empty();
 }

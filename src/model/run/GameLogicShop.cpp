@@ -1,5 +1,6 @@
 // The player's commands in the shop.
 
+#include "core/settings/ItemSetting.h"
 #include "core/settings/ShopSetting.h"
 #include "model/items/ItemBase.h"
 #include "model/rules/GameLogicUtility.h"
@@ -21,6 +22,14 @@ std::vector<std::string> IDsOf(const std::vector<ShopItemData>& slots) {
     return ids;
 }
 
+/// AddItem gives null for an item that the master data lacks; such a slot is refused before it is paid for.
+bool CanBuildItem(const std::string& id) {
+    if (ItemSetting::Instance()->FindItemData(id))
+        return true;
+    Log::Error("The item {} on sale is not in the master data", id);
+    return false;
+}
+
 } // namespace
 
 bool GameLogic::CheckShop() const {
@@ -36,6 +45,7 @@ ShopItemData* GameLogic::FindSlot(ShopSlots slots, int index) const {
     return CheckIndex(index, list.size(), "shop slot") ? &list[index] : nullptr;
 }
 
+/// Pays for the slot, which nothing may refuse any more: check that the purchase can be carried out first.
 ShopItemData GameLogic::Purchase(ShopItemData& slot) {
     SpendTokens(TokenType::ShopMoney, slot.Price);
     slot.IsSoldOut = true;
@@ -60,7 +70,7 @@ void GameLogic::ExecuteReLotteryShop() {
 void GameLogic::ExecuteBuyItem(int index) {
     std::optional<BuyItemArgs> answer;
     ShopItemData* slot = FindSlot(&ShopData::ItemDataList, index);
-    if (slot && CanAfford(slot->Price)) {
+    if (slot && CanAfford(slot->Price) && CanBuildItem(slot->ID)) {
         const ShopItemData bought = Purchase(*slot);
         if (const ItemBase* item = AddItem(bought.ID))
             answer = {bought.Price, bought.ID, index, item->Index()};
