@@ -18,22 +18,25 @@ using testing::IsEmpty;
 using Effect = AbilityEffectType;
 using Target = AbilityTargetType;
 
-/// A passive ability that takes decimal values and runs a test's code as its set-up.
+/// A passive ability that takes decimal values and runs a test's code as its set-up, and as its value when it has one.
 class ScriptedAbility : public PassiveAbility {
 public:
     using Script = std::function<void(LandTile* tile, SubscriptionBag& subscriptions)>;
+    using Value = std::function<float()>;
 
-    explicit ScriptedAbility(Script script) : m_script(std::move(script)) {}
+    explicit ScriptedAbility(Script script, Value value = {})
+        : m_script(std::move(script)), m_value(std::move(value)) {}
 
 protected:
     void SetupImpl(LandTile* tile, GameLogicContext&) override {
         if (m_script && !m_isTest)
             m_script(tile, m_disposables);
     }
-    float GetValueImple(IAbilityUser*) override { return FloatValue(0); }
+    float GetValueImple(IAbilityUser*) override { return m_value ? m_value() : FloatValue(0); }
 
 private:
     Script m_script;
+    Value m_value;
 };
 
 /// A 5 x 5 board with its managers and no stage clock. Facilities have three levels, take 3 seconds, pay 10 times
@@ -69,7 +72,8 @@ protected:
 
     AbilityBase* CreateAbility(const std::string& id, IAbilityOwner* owner, LandTile* tile, GameLogicContext&,
                                bool isTest) override {
-        return AbilityBase::Setup(std::make_unique<ScriptedAbility>(scripts[id]), id, owner, tile, context, isTest);
+        return AbilityBase::Setup(std::make_unique<ScriptedAbility>(scripts[id], values[id]), id, owner, tile, context,
+                                  isTest);
     }
 
     std::string DefineAbility(Effect effect, std::string value, Target target = Target::SelfFacility,
@@ -143,6 +147,7 @@ protected:
     }
 
     std::map<std::string, ScriptedAbility::Script> scripts;
+    std::map<std::string, ScriptedAbility::Value> values;
     std::vector<std::string> trace;
     GameLogicContext context{*this};
     SubscriptionBag subscriptions;

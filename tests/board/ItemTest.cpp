@@ -40,5 +40,18 @@ TEST_F(ItemTest, ResumedItemSkipsFacilitiesThatAreGone) {
     EXPECT_THAT(log.Errors(), ElementsAre("アイテム：Unknownが見つかりませんでした"));
 }
 
+TEST_F(ItemTest, AnAbilityThatFailsToSetUpCostsItsItemNothingElse) {
+    const std::string broken =
+        DefineScript([](LandTile*, SubscriptionBag&) { throw std::out_of_range("TypeTargetValues[0] is missing"); });
+    const std::string bonus = DefineAbility(Effect::WorkRewordUp, "5", Target::FacilityAll);
+    FacilityBase* farm = Place("Farm");
+    const LogCapture log;
+    const ItemBase* item = GiveItem({broken, bonus});
+    ASSERT_NE(item, nullptr);
+    EXPECT_THAT(log.Errors(), testing::SizeIs(1));
+    EXPECT_FALSE(item->ContainsAbility(broken));
+    EXPECT_EQ(farm->Status().WorkReward, 15);
+}
+
 } // namespace
 } // namespace Torv::App::InGame::Model

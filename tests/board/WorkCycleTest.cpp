@@ -138,5 +138,36 @@ TEST_F(WorkCycleTest, AFacilityRemovedByAListenerPaysNothingAndTheTileWorksOn) {
     EXPECT_EQ(playData.Money, 25);
 }
 
+TEST_F(WorkCycleTest, AValueThatThrowsCostsOnePayoutNotTheTile) {
+    bool isBroken = false;
+    const std::string bonus = DefineAbility(Effect::WorkRewordUp, "0");
+    values[bonus] = [&] {
+        if (isBroken)
+            throw std::invalid_argument("unknown name");
+        return 0.0f;
+    };
+    DefineFacility("Mill", {bonus});
+    LandTile& tile = Tile(2, 2);
+    Place("Mill");
+    StartStage();
+    Trace(tile.OnWorkEnd(), "released");
+
+    isBroken = true;
+    {
+        const LogCapture log;
+        EXPECT_TRUE(tile.AddWorker(Worker()));
+        Run(3.2f);
+        EXPECT_THAT(log.Errors(), testing::SizeIs(1));
+    }
+    EXPECT_EQ(playData.Money, 0);
+    EXPECT_FALSE(tile.IsWorking());
+    EXPECT_THAT(trace, ElementsAre("released"));
+
+    isBroken = false;
+    EXPECT_TRUE(tile.AddWorker(Worker()));
+    Run(3.2f);
+    EXPECT_EQ(playData.Money, 10);
+}
+
 } // namespace
 } // namespace Torv::App::InGame::Model

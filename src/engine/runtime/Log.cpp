@@ -28,14 +28,18 @@ void Write(Level level, const std::string& message) {
         WriteToConsole(level, message);
 }
 
-void Exception(const std::exception_ptr& exception) {
+std::string Describe(const std::exception_ptr& exception) {
     try {
         std::rethrow_exception(exception);
     } catch (const std::exception& error) {
-        Error("Unhandled exception: {}", error.what());
+        return error.what();
     } catch (...) {
-        Error("Unhandled exception of an unknown type");
+        return "an exception of an unknown type";
     }
+}
+
+void Exception(const std::exception_ptr& exception) {
+    Error("Unhandled exception: {}", Describe(exception));
 }
 
 void SetConsoleLevel(Level level) {

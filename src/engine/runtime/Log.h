@@ -13,6 +13,9 @@ enum class Level { Info, Warning, Error };
 
 void Write(Level level, const std::string& message);
 
+/// What the exception says of itself.
+std::string Describe(const std::exception_ptr& exception);
+
 /// Logs an exception that nobody is left to handle, as an error.
 void Exception(const std::exception_ptr& exception);
 

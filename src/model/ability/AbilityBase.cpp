@@ -48,7 +48,15 @@ AbilityBase* AbilityBase::Setup(std::unique_ptr<AbilityBase> ability, const std:
     self.m_ownerTile = ownerTile;
     self.m_context = &context;
 
-    self.SetupImpl(ownerTile, context);
+    try {
+        self.SetupImpl(ownerTile, context);
+    } catch (...) {
+        // One ability that cannot be set up must not cost its owner the others.
+        Log::Error("Ability {} could not be set up: {}", abilityId, Log::Describe(std::current_exception()));
+        self.Remove();
+        Retire(std::move(ability));
+        return nullptr;
+    }
     if (owner->IsDestroyed()) {
         // The set-up removed its own owner, which could not take along an ability it did not hold yet.
         self.Remove();

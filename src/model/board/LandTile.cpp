@@ -311,11 +311,18 @@ FacilityStatus LandTile::FacilityPlaceTest(const std::string& facilityID) {
     if (level > 1)
         preview.CopyAbilityState(*old);
     m_isPreviewing = true;
-    CreateAbilities(preview, true);
-    m_createFacilitAbilitySubject.OnNext(&preview);
-    m_addNewFacilityCheckSubject.OnNext(&preview);
-    m_context->OnAddNewFacilityCheckSubject.OnNext(&preview);
-    FacilityStatus status = preview.GetFacilityStatus();
+    FacilityStatus status;
+    try {
+        CreateAbilities(preview, true);
+        m_createFacilitAbilitySubject.OnNext(&preview);
+        m_addNewFacilityCheckSubject.OnNext(&preview);
+        m_context->OnAddNewFacilityCheckSubject.OnNext(&preview);
+        status = preview.GetFacilityStatus();
+    } catch (...) {
+        // A value that cannot be worked out leaves the card without its figures, and the tile as it was.
+        Log::Error("The preview of {} on ({}, {}) failed: {}", facilityID, Position.x, Position.y,
+                   Log::Describe(std::current_exception()));
+    }
 
     preview.Clear();
     m_isPreviewing = false;

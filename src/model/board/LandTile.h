@@ -153,6 +153,7 @@ private:
 
     void OnStageStart();
     void OnStageEnd();
+    /// A throw inside it is logged and ends the cycle only: the workers are released and the tile can work again.
     Task<> WorkCycle();
     Task<> WatchForcedEnds(CancellationToken stage);
     Task<> ForcedPayout(bool isWildCardEffect);
@@ -160,6 +161,8 @@ private:
     BigInteger Pay(TileUpdateType type, const BigInteger& baseReward, const WorkerList* workers, bool isConstant);
     void PublishCompleted(const WorkData& data);
     void PublishProgress(TileUpdateType type, float progress);
+    /// Sends the workers of the running cycle on their way.
+    void ReleaseWorkers();
 
     GameLogicContext* m_context = nullptr;
     std::unique_ptr<GroundBase> m_ground;

@@ -43,34 +43,41 @@ bool LandTile::IsWokerContains(const IWorker* worker) const {
 /// span to lapse: nothing else lives in it.
 Task<> LandTile::WorkCycle() {
     m_isWorking = true;
-    co_await NextFrame();
-
-    FacilityBase& facility = *m_facility;
-    const float workTime = facility.GetWorkTime();
-    m_workTimer = workTime;
-    PublishProgress(TileUpdateType::WorkStart, 0.0f);
-    while (true) {
-        m_workTimer -= Time::DeltaTime() * facility.GetWorkSpeed(m_workers);
-        if (m_workTimer <= 0.0f)
-            break;
-        PublishProgress(TileUpdateType::Work, 1.0f - m_workTimer / workTime);
+    try {
         co_await NextFrame();
-    }
-    m_preWorkEndSubject.OnNext(&m_workers);
-    co_await NextFrame();
 
-    const BigInteger reward = Pay(TileUpdateType::WorkEnd, facility.GetBaseReword(), &m_workers, false);
-    m_isWorking = false;
-    m_isCoolTime = true;
-    PublishCompleted({reward, &m_workers, false});
-    m_workers.clear();
-    co_await NextFrame();
+        FacilityBase& facility = *m_facility;
+        const float workTime = facility.GetWorkTime();
+        m_workTimer = workTime;
+        PublishProgress(TileUpdateType::WorkStart, 0.0f);
+        while (true) {
+            m_workTimer -= Time::DeltaTime() * facility.GetWorkSpeed(m_workers);
+            if (m_workTimer <= 0.0f)
+                break;
+            PublishProgress(TileUpdateType::Work, 1.0f - m_workTimer / workTime);
+            co_await NextFrame();
+        }
+        m_preWorkEndSubject.OnNext(&m_workers);
+        co_await NextFrame();
 
-    if (const float coolTime = facility.GetWorkCoolTime(); coolTime > 0.0f) {
-        PublishProgress(TileUpdateType::CoolTime, coolTime);
-        co_await Delay(coolTime);
+        const BigInteger reward = Pay(TileUpdateType::WorkEnd, facility.GetBaseReword(), &m_workers, false);
+        m_isWorking = false;
+        m_isCoolTime = true;
+        PublishCompleted({reward, &m_workers, false});
+        m_workers.clear();
+        co_await NextFrame();
+
+        if (const float coolTime = facility.GetWorkCoolTime(); coolTime > 0.0f) {
+            PublishProgress(TileUpdateType::CoolTime, coolTime);
+            co_await Delay(coolTime);
+        }
+    } catch (...) {
+        // An ability whose value cannot be worked out costs this cycle, not the tile: the workers go on their way and
+        // the next worker starts a new cycle.
+        Log::Exception(std::current_exception());
+        ReleaseWorkers();
     }
-    m_isCoolTime = false;
+    m_isWorking = m_isCoolTime = false;
 }
 
 void LandTile::WorkForceEndTask(int count, bool isWildCardEffect) {
@@ -88,8 +95,14 @@ Task<> LandTile::WatchForcedEnds(CancellationToken stage) {
         if (!m_facility)
             continue;
 
-        // The payout's listeners may remove the facility too.
-        const float coolTime = m_facility->GetWorkCoolTime();
+        // The payout's listeners may remove the facility too. A cool time that cannot be worked out skips the wait,
+        // so the forced ends still to come are not lost for the stage.
+        float coolTime = 0.0f;
+        try {
+            coolTime = m_facility->GetWorkCoolTime();
+        } catch (...) {
+            Log::Exception(std::current_exception());
+        }
         if (m_facility->FacilityData().IsWork)
             stage.Spawn(ForcedPayout(isWildCardEffect));
         co_await Delay(coolTime);
@@ -123,21 +136,21 @@ void LandTile::SimpleRewardTask(int baseReward) {
 
 BigInteger LandTile::Pay(TileUpdateType type, const BigInteger& baseReward, const WorkerList* workers,
                          bool isConstant) {
+    // Everything that asks the abilities comes before the money moves, so that a throw among them pays nothing.
     FacilityBase& facility = *m_facility;
+    UpdateTileArgs payout{.TileIndex = Position,
+                          .UpdateType = type,
+                          .BaseReward = baseReward,
+                          .Reward = facility.GetWorkReward(baseReward, workers),
+                          .RewardBuffData = facility.GetRewardBuffData(),
+                          .AbilitySourceList = isConstant ? facility.GetConstantRewordAbilitySourceList()
+                                                          : facility.GetWorkEndRewordAbilitySourceList()};
     BigInteger& money = PlayData::Instance()->Money;
-    const BigInteger reward = facility.GetWorkReward(baseReward, workers);
-    money += reward;
-    facility.AddTotalReward(reward);
-    m_context->OnUpdateTileSubject.OnNext({.TileIndex = Position,
-                                           .UpdateType = type,
-                                           .BaseReward = baseReward,
-                                           .Reward = reward,
-                                           .RewardBuffData = facility.GetRewardBuffData(),
-                                           .AfterMoney = money,
-                                           .AbilitySourceList = isConstant
-                                                                    ? facility.GetConstantRewordAbilitySourceList()
-                                                                    : facility.GetWorkEndRewordAbilitySourceList()});
-    return reward;
+    money += payout.Reward;
+    facility.AddTotalReward(payout.Reward);
+    payout.AfterMoney = money;
+    m_context->OnUpdateTileSubject.OnNext(payout);
+    return payout.Reward;
 }
 
 void LandTile::PublishCompleted(const WorkData& data) {
@@ -154,13 +167,17 @@ void LandTile::WorkEnd() {
     m_wrokCts.Renew();
     m_constantRewardCts.Renew();
     m_workForceEndList.clear();
+    ReleaseWorkers();
+    m_isWorking = m_isCoolTime = false;
+}
+
+void LandTile::ReleaseWorkers() {
     // A listener that removes the facility comes back here; the workers leave only once.
     if (m_isWorking && !std::exchange(m_isReleasingWorkers, true)) {
         m_workEndSubject.OnNext(&m_workers);
         m_workers.clear();
         m_isReleasingWorkers = false;
     }
-    m_isWorking = m_isCoolTime = false;
 }
 
 void LandTile::OnStageStart() {
