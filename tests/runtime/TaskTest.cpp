@@ -101,9 +101,19 @@ TEST_F(TaskTest, EndedTasksUnwindAtTheFrameEndInnermostFirst) {
     EXPECT_EQ(trace, "inner outer");
 }
 
+// Tasks made as the arguments of one call would start in an order that the compiler picks.
+template <class T>
+concept JoinsArguments = requires(T a, T b) { WhenAll(std::move(a), std::move(b)); };
+template <class T>
+concept RacesArguments = requires(T a, T b) { WhenAny(std::move(a), std::move(b)); };
+static_assert(!JoinsArguments<Task<>> && !RacesArguments<Task<>>);
+
 TEST_F(TaskTest, AnExceptionEndsItsTaskOnlyAndIsLoggedOnce) {
     const LogCapture log;
-    life.Spawn(After(WhenAll(Throw(), After(Delay(0.125f), "a")), "skipped"));
+    std::vector<Task<>> tasks;
+    tasks.push_back(Throw());
+    tasks.push_back(After(Delay(0.125f), "a"));
+    life.Spawn(After(WhenAll(std::move(tasks)), "skipped"));
     life.Spawn(After(NextFrame(), "b"));
     Step(3);
     EXPECT_EQ(trace, "ba");
@@ -112,7 +122,10 @@ TEST_F(TaskTest, AnExceptionEndsItsTaskOnlyAndIsLoggedOnce) {
 
 TEST_F(TaskTest, RacesDropTheirLosers) {
     Lifetime request;
-    life.Spawn(Report(WhenAny(After(Delay(0.125f), "loser"), NextFrame())));
+    std::vector<Task<>> racers;
+    racers.push_back(After(Delay(0.125f), "loser"));
+    racers.push_back(AsTask(NextFrame()));
+    life.Spawn(Report(WhenAny(std::move(racers))));
     life.Spawn(Report(UntilCancelled(request.Token(), After(Delay(0.125f), "cancelled"))));
     Step();
     request.End();

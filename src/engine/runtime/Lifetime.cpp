@@ -25,7 +25,10 @@ Task<bool> UntilCancelled(CancellationToken token, Task<> task) {
         co_return false;
     const TaskCompletion<> cancelled;
     token.Add(Subscription([cancelled] { cancelled.SetResult(); }));
-    co_return co_await WhenAny(std::move(task), cancelled) == 0;
+    std::vector<Task<>> race;
+    race.push_back(std::move(task));
+    race.push_back(AsTask(cancelled));
+    co_return co_await WhenAny(std::move(race)) == 0;
 }
 
 } // namespace Torv

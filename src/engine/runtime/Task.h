@@ -167,27 +167,15 @@ Task<> AsTask(Awaitable awaitable) {
     co_await awaitable;
 }
 
-namespace Detail {
-
-template <class... Awaitables>
-std::vector<Task<>> TaskList(Awaitables... awaitables) {
-    std::vector<Task<>> tasks;
-    (tasks.push_back(AsTask(std::move(awaitables))), ...);
-    return tasks;
-}
-
-} // namespace Detail
-
+/// Deleted: a task starts when it is made, and C++ leaves the order of a call's arguments open, so tasks made as
+/// arguments would start in an order that depends on the compiler. Start them one by one into a list, and pass that.
 template <class... Awaitables>
     requires(sizeof...(Awaitables) > 1)
-Task<> WhenAll(Awaitables... awaitables) {
-    return WhenAll(Detail::TaskList(std::move(awaitables)...));
-}
+Task<> WhenAll(Awaitables...) = delete;
 
+/// Deleted, for the reason given at WhenAll.
 template <class... Awaitables>
     requires(sizeof...(Awaitables) > 1)
-Task<int> WhenAny(Awaitables... awaitables) {
-    return WhenAny(Detail::TaskList(std::move(awaitables)...));
-}
+Task<int> WhenAny(Awaitables...) = delete;
 
 } // namespace Torv

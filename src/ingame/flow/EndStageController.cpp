@@ -103,9 +103,11 @@ Task<> EndStageController::TokenRewardTask(StageEndArgs args) {
     co_await messages.HideTask(true);
 
     auto& effects = m_views.rewordEffectManager;
-    co_await WhenAll(effects.GetRewordEffectTask_Spot(args.RelotteryTokenCount, TrailEffectType::Token1, 0.8f),
-                     effects.GetRewordEffectTask_Spot(args.ReplaceTokenCount, TrailEffectType::Token2, 0.8f),
-                     effects.GetRewordEffectTask_Spot(args.ShopMoneyCount, TrailEffectType::Token3, 0.8f));
+    std::vector<Task<>> flights;
+    flights.push_back(effects.GetRewordEffectTask_Spot(args.RelotteryTokenCount, TrailEffectType::Token1, 0.8f));
+    flights.push_back(effects.GetRewordEffectTask_Spot(args.ReplaceTokenCount, TrailEffectType::Token2, 0.8f));
+    flights.push_back(effects.GetRewordEffectTask_Spot(args.ShopMoneyCount, TrailEffectType::Token3, 0.8f));
+    co_await WhenAll(std::move(flights));
     m_views.tokenView.AddCount(TokenType::ShopMoney, args.ShopMoneyCount);
     m_views.tokenView.AddCount(TokenType::FacilityRelottery, args.RelotteryTokenCount);
     m_views.tokenView.AddCount(TokenType::FacilityReplace, args.ReplaceTokenCount);
@@ -416,17 +418,19 @@ Task<> EndStageController::ReplaceResultTask(std::optional<ReplaceFacilityArgs> 
     } else if (TileView* destination = tiles.GetTile(result->DestIndex); source && destination) {
         const auto& src = args.CurrentTileDataList.At(result->SrcIndex).Facility;
         const auto& dest = args.CurrentTileDataList.At(result->DestIndex).Facility;
+        std::vector<Task<>> moves;
         if (src && !dest) {
-            co_await WhenAll(source->RemoveFacilityTask_SmockEffect(),
-                             destination->SetFacilityTask(src->ID, src->Status.Level, false));
+            moves.push_back(source->RemoveFacilityTask_SmockEffect());
+            moves.push_back(destination->SetFacilityTask(src->ID, src->Status.Level, false));
         } else if (src && dest && src->ID == dest->ID && src->Status.Level == dest->Status.Level &&
                    !src->Status.IsMaxLevel) {
-            co_await WhenAll(source->RemoveFacilityTask_SmockEffect(),
-                             destination->SetFacilityTask(src->ID, src->Status.Level + 1, true));
+            moves.push_back(source->RemoveFacilityTask_SmockEffect());
+            moves.push_back(destination->SetFacilityTask(src->ID, src->Status.Level + 1, true));
         } else if (src && dest) {
-            co_await WhenAll(source->SetFacilityTask(dest->ID, dest->Status.Level, false),
-                             destination->SetFacilityTask(src->ID, src->Status.Level, false));
+            moves.push_back(source->SetFacilityTask(dest->ID, dest->Status.Level, false));
+            moves.push_back(destination->SetFacilityTask(src->ID, src->Status.Level, false));
         }
+        co_await WhenAll(std::move(moves));
     }
     co_await DelayUnscaled(0.5f);
     m_replaceFacilitySubject.OnNext(*result);

@@ -24,8 +24,12 @@ Task<> ViewInitializer::InitializeViewTask() {
     m_resourceView.Setup();
     m_tokenView.Setup();
     m_tileBackGroundView.Setup();
-    co_await WhenAll(m_tileViewManager.SetupTask(), m_characterViewManager.SetupTask(),
-                     m_developmentLevelView.SetupTask(), m_stageInfoView.SetupTask());
+    std::vector<Task<>> launch;
+    launch.push_back(m_tileViewManager.SetupTask());
+    launch.push_back(m_characterViewManager.SetupTask());
+    launch.push_back(m_developmentLevelView.SetupTask());
+    launch.push_back(m_stageInfoView.SetupTask());
+    co_await WhenAll(std::move(launch));
 }
 
 } // namespace Torv::App::InGame::View

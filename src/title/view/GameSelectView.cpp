@@ -64,7 +64,10 @@ Task<> NormalModeView::SetupTask() {
         std::ranges::find_if(levels, [&](const auto* level) { return !Core::Contains(clears, level->ID); });
     const int start = static_cast<int>(uncleared - levels.begin());
     CheckLock(town.ID);
-    co_await WhenAll(m_townUI->SetupTask(0), m_levelUI->SetupTask(start, town.ID, m_isLock));
+    std::vector<Task<>> setups;
+    setups.push_back(m_townUI->SetupTask(0));
+    setups.push_back(m_levelUI->SetupTask(start, town.ID, m_isLock));
+    co_await WhenAll(std::move(setups));
     if (!std::exchange(m_isBound, true)) {
         m_townUI->OnUpdateTown().Subscribe([this](int index) { ChangeTown(index); }).AddTo(Life());
         m_levelUI->OnUpdateLevel().Subscribe([this](int index) { ChangeLevel(index); }).AddTo(Life());
@@ -103,7 +106,10 @@ Task<> SpecialModeView::SetupTask() {
     m_lockObject->SetActive(m_isLock);
     if (m_isLock)
         co_return;
-    co_await WhenAll(m_townUI->SetupTask(0), m_levelUI->SetupTask(0, Towns().front().ID, m_isLock));
+    std::vector<Task<>> setups;
+    setups.push_back(m_townUI->SetupTask(0));
+    setups.push_back(m_levelUI->SetupTask(0, Towns().front().ID, m_isLock));
+    co_await WhenAll(std::move(setups));
     if (!std::exchange(m_isBound, true)) {
         m_townUI->OnUpdateTown().Subscribe([this](int index) { ChangeTown(index); }).AddTo(Life());
         m_levelUI->OnUpdateLevel().Subscribe([this](int index) { ChangeLevel(index); }).AddTo(Life());
@@ -185,8 +191,11 @@ Task<bool> GameSelectView::ShowTask() {
     co_await Tweens::AnchoredY(*m_windowRoot, 50, 0.3f).SetEase(Ease::OutCubic);
     m_buttonRoot->SetActive(true);
     while (true) {
-        const int clicked = co_await WhenAny(m_startButton->OnClick().First(), m_closeButton->OnClick().First(),
-                                             m_tutorialButton->OnClick().First());
+        std::vector<Task<>> choices;
+        choices.push_back(AsTask(m_startButton->OnClick().First()));
+        choices.push_back(AsTask(m_closeButton->OnClick().First()));
+        choices.push_back(AsTask(m_tutorialButton->OnClick().First()));
+        const int clicked = co_await WhenAny(std::move(choices));
         if (clicked == 1) {
             m_buttonRoot->SetActive(false);
             co_await Tweens::AnchoredY(*m_windowRoot, -1000, 0.15f).SetEase(Ease::OutCubic);

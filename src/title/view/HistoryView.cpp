@@ -187,7 +187,10 @@ Task<> HistoryView::ShowHistoryTask() {
         rowClicks = rowClicks.Merge(row->OnClickButton());
     for (;;) {
         HistoryItemUI* clicked = nullptr;
-        if (co_await WhenAny(m_closeButton->OnClick().First(), NextRowClick(rowClicks, &clicked)) == 0)
+        std::vector<Task<>> choices;
+        choices.push_back(AsTask(m_closeButton->OnClick().First()));
+        choices.push_back(NextRowClick(rowClicks, &clicked));
+        if (co_await WhenAny(std::move(choices)) == 0)
             break;
         if (clicked == m_currentItem)
             continue;

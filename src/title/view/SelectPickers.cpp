@@ -92,7 +92,10 @@ Task<> SelectTownUI::SetupTask(int index) {
     if (token.IsCancelled())
         co_return;
     m_nameText->SetText(TextTable::GetUIText(town.ID));
-    co_await WhenAll(SetupDevelopmentLevelTask(token), SetupItemTask(token));
+    std::vector<Task<>> setups;
+    setups.push_back(SetupDevelopmentLevelTask(token));
+    setups.push_back(SetupItemTask(token));
+    co_await WhenAll(std::move(setups));
 }
 
 Task<> SelectTownUI::SetupItemTask(CancellationToken token) {

@@ -72,8 +72,10 @@ Task<> RewordEffectView::JumpTask(Vec2 to, float height, float seconds) {
 Task<> RewordEffectView::FadeTask(float seconds) {
     if (m_backPlate)
         Tweens::Fade(*m_backPlate, 0, seconds).SetUnscaled();
-    co_await WhenAll(Tweens::Tint(m_iconImage, k_faded, seconds).SetUnscaled(),
-                     Tweens::Tint(m_valueText, k_faded, seconds).SetUnscaled());
+    std::vector<Task<>> fades;
+    fades.push_back(AsTask(Tweens::Tint(m_iconImage, k_faded, seconds).SetUnscaled()));
+    fades.push_back(AsTask(Tweens::Tint(m_valueText, k_faded, seconds).SetUnscaled()));
+    co_await WhenAll(std::move(fades));
 }
 
 Task<> RewordEffectView::FlyAndFadeTask() {

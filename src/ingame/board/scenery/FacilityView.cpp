@@ -25,8 +25,10 @@ Task<> FacilityView::SetupTask(const Settings::FacilitySetting::FacilityData* da
     FacilityData = data;
     const auto* levels = Settings::FacilityLevelSetting::Instance();
     FacilityLevelData = levels ? levels->FindFacilityLevelData(data->ID, level) : nullptr;
-    co_await WhenAll(Core::LoadSpriteTask(m_parts.standSprite, StandAddress(*data, level)),
-                     Core::LoadSpriteTask(m_parts.facilitySprite, spriteAddress));
+    std::vector<Task<>> loads;
+    loads.push_back(Core::LoadSpriteTask(m_parts.standSprite, StandAddress(*data, level)));
+    loads.push_back(Core::LoadSpriteTask(m_parts.facilitySprite, spriteAddress));
+    co_await WhenAll(std::move(loads));
 }
 
 Task<> FacilityView::DoStagingTask() {

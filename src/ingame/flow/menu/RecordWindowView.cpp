@@ -210,8 +210,10 @@ Task<> RecordWindowView::OpenWindowTask() {
     m_parts.stageRecordButton->GetNode().SetActive(true);
     ShowPage(true);
     const CancellationToken token = Life().Token();
-    co_await WhenAll(m_parts.stageRecordView->SetupTask(&playData->StageRecordList, token),
-                     m_parts.playRecordView->SetupTask(playData->PlayRecordData, token));
+    std::vector<Task<>> setups;
+    setups.push_back(m_parts.stageRecordView->SetupTask(&playData->StageRecordList, token));
+    setups.push_back(m_parts.playRecordView->SetupTask(playData->PlayRecordData, token));
+    co_await WhenAll(std::move(setups));
     co_await ShowWindowTask();
     m_parts.stageRecordView->ResetScrollBar();
 

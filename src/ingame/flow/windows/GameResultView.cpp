@@ -38,8 +38,10 @@ Task<bool> GameResultView::ShowTask(bool isBestScore) {
 
     co_await Tweens::AnchoredY(*m_parts.windowRoot, 0, 0.3f).SetUnscaled();
     m_parts.peek.ShowMapButton(true);
-    const int index = co_await WhenAny(Core::OnLeftClickAsObservable(*m_parts.retryButton).First(),
-                                       Core::OnLeftClickAsObservable(*m_parts.titleButton).First());
+    std::vector<Task<>> choices;
+    choices.push_back(AsTask(Core::OnLeftClickAsObservable(*m_parts.retryButton).First()));
+    choices.push_back(AsTask(Core::OnLeftClickAsObservable(*m_parts.titleButton).First()));
+    const int index = co_await WhenAny(std::move(choices));
     AudioManager::Instance()->PlaySE(SEKey::Confirm);
     m_parts.peek.ShowMapButton(false);
     co_await Tweens::AnchoredY(*m_parts.windowRoot, k_hiddenY, 0.3f).SetUnscaled();
