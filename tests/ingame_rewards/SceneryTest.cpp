@@ -204,6 +204,38 @@ TEST_F(SceneryTest, StateIconsLastForTheirStage) {
     EXPECT_EQ(worker.StateIconCount(), 1u);
 }
 
+TEST_F(SceneryTest, EachShowOfAStateOwnsItsIconUntilItsOwnHide) {
+    auto& workers = View<CharacterViewManager>();
+    life.Spawn(workers.AddCharacterTask(AddCharacterArgs{0, false}));
+    CharacterView& worker = *workers.Character(0);
+    const UpdateCharacterTemporarilyStateArgs shown{41, true, 0, 0,
+                                                    App::InGame::Data::CharacterTemporarilyStateType::Skill_Up};
+    UpdateCharacterTemporarilyStateArgs hidden = shown;
+    hidden.IsShow = false;
+    // While the first icon is still being made, the state is hidden and shown again.
+    std::vector<Handle<Node>> icons;
+    AssetCatalogue::Instance().AddTemplate(CharacterView::k_iconTemplate, [&](Node& icon) {
+        icons.emplace_back(&icon);
+        if (icons.size() == 1) {
+            life.Spawn(workers.UpdateTemporarilyStateTask(hidden));
+            life.Spawn(workers.UpdateTemporarilyStateTask(shown));
+        }
+    });
+
+    life.Spawn(workers.UpdateTemporarilyStateTask(shown));
+    ASSERT_EQ(icons.size(), 2u);
+    Wait(1);
+    EXPECT_FALSE(icons[0]) << "the first show was hidden before its icon arrived";
+    ASSERT_TRUE(icons[1]);
+    EXPECT_TRUE(icons[1]->IsActive());
+    EXPECT_EQ(worker.StateIconCount(), 1u);
+
+    life.Spawn(workers.UpdateTemporarilyStateTask(hidden));
+    Wait(1);
+    EXPECT_FALSE(icons[1]);
+    EXPECT_EQ(worker.StateIconCount(), 0u);
+}
+
 TEST_F(SceneryTest, CloudsDriftByTheGameSpeedAndWrap) {
     auto& backdrop = View<BackGroundView>();
     const auto& clouds = backdrop.CurrentCloudList();

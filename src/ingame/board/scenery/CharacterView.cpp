@@ -83,8 +83,8 @@ Task<> CharacterView::StageEndTask() {
     GetNode().SetActive(false).SetScale(1);
     m_cts.reset();
     for (const auto& [id, icon] : m_iconList) {
-        if (icon)
-            icon->Destroy();
+        if (icon.node)
+            icon.node->Destroy();
     }
     m_iconList.clear();
 }
@@ -153,10 +153,15 @@ Task<> CharacterView::AddStateIconTask(Data::UpdateCharacterTemporarilyStateArgs
         co_return;
     }
     // Taken before the loads, so that a second show of the same state while this one loads adds nothing.
-    m_iconList[args.ID] = {};
+    const std::uint64_t show = ++m_lastShow;
+    m_iconList[args.ID] = {show, {}};
+    const Handle<CharacterView> self(this);
     Node* icon = co_await Core::AssetLoadUtility::SafeInstantiateAsync(k_iconTemplate, &m_iconParent);
+    if (!self)
+        co_return;
     if (!icon) {
-        m_iconList.erase(args.ID);
+        if (IsCurrentShow(args.ID, show))
+            m_iconList.erase(args.ID);
         co_return;
     }
     const Handle<Node> handle(icon);
@@ -164,25 +169,28 @@ Task<> CharacterView::AddStateIconTask(Data::UpdateCharacterTemporarilyStateArgs
     const auto type = static_cast<std::size_t>(args.Type);
     if (Image* image = icon->Get<Image>(); image && type < m_iconImages.size())
         co_await Core::LoadSpriteTask(*image, m_iconImages[type]);
-    if (!handle)
+    if (!self || !handle)
         co_return;
-    handle->SetActive(true);
-    // Released at once when the stage ended, or the state was hidden, while it loaded.
-    if (token.IsCancelled() || !m_iconList.contains(args.ID)) {
+    // Released at once when the stage ended, or this show was hidden, while it loaded.
+    if (token.IsCancelled() || !IsCurrentShow(args.ID, show)) {
         handle->Destroy();
-        if (!token.IsCancelled())
-            m_iconList.erase(args.ID);
         co_return;
     }
-    m_iconList[args.ID] = handle;
+    handle->SetActive(true);
+    m_iconList[args.ID].node = handle;
+}
+
+bool CharacterView::IsCurrentShow(Data::TemporaryStateID id, std::uint64_t show) const {
+    const auto found = m_iconList.find(id);
+    return found != m_iconList.end() && found->second.show == show;
 }
 
 void CharacterView::RemoveStateIcon(const Data::UpdateCharacterTemporarilyStateArgs& args) {
     const auto found = m_iconList.find(args.ID);
     if (found == m_iconList.end())
         return;
-    if (found->second)
-        found->second->Destroy();
+    if (found->second.node)
+        found->second.node->Destroy();
     m_iconList.erase(found);
 }
 

@@ -57,7 +57,16 @@ private:
     ClipPlayer& m_animation;
     Node& m_iconParent;
     Tween m_tweener;
-    std::map<Data::TemporaryStateID, Handle<Node>> m_iconList;
+    /// The icon of each state shown, with the number of the show that placed it. A show that finds another number in
+    /// its entry once its icon has arrived was hidden meanwhile, and releases its icon itself.
+    struct StateIcon {
+        std::uint64_t show = 0;
+        Handle<Node> node;
+    };
+    bool IsCurrentShow(Data::TemporaryStateID id, std::uint64_t show) const;
+
+    std::map<Data::TemporaryStateID, StateIcon> m_iconList;
+    std::uint64_t m_lastShow = 0;
     std::optional<Lifetime> m_cts;
     int m_startPosIndex = 0;
 };
