@@ -91,6 +91,30 @@ TEST_F(Launch, BadMasterDataFailsTheLaunchAndSaysWhere) {
     EXPECT_FALSE(userData.Store().Exists("UserData"));
 }
 
+TEST_F(Launch, WorkersThatCouldNotReachTheBoardFailTheLaunch) {
+    const auto edited = [&](const char* file, std::string_view from, std::string_view to) {
+        std::string text = ReadFile(data.Path() / file);
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return text.replace(at, from.size(), to);
+    };
+    const std::tuple<const char*, std::string, std::string> cases[] = {
+        {"TileSetting.json", edited("TileSetting.json", R"({"x": 2, "y": 4})", R"({"x": 2, "y": 5})"),
+         "TileSetting.json: the first cell (2, 5) is off the board"},
+        {"TileSetting.json", edited("TileSetting.json", R"(, {"x": 2, "y": 0}])", "]"),
+         "TileSetting.json: each start position needs its first cell"},
+        {"StageSetting.csv", edited("StageSetting.csv", "\n0,1,80,40,2,1,1,6,,0", "\n0,1,80,40,2,1,1,6,1/4,0"),
+         "StageSetting.csv, level 0 stage 1: AddCharacterPositions names start 4, of 0 to 3"},
+    };
+    for (const auto& [file, text, message] : cases) {
+        const std::string original = ReadFile(data.Path() / file);
+        Put(file, text);
+        Run();
+        EXPECT_EQ(failure, "The game cannot start. " + message);
+        Put(file, original);
+    }
+}
+
 TEST_F(Launch, CellsFollowTheImportRules) {
     Put("FacilitySetting.csv",
         k_facilityHeader +

@@ -51,3 +51,13 @@ foreach(expected
     message(FATAL_ERROR "No line matches \"${expected}\" in:\n${out}")
   endif()
 endforeach()
+
+# Data that the game itself refuses at load stops the check there, in the game's words: a first cell off the board.
+file(READ ${copy}/data/TileSetting.json tiles)
+string(REPLACE "{\"x\": 2, \"y\": 4}" "{\"x\": 2, \"y\": 5}" tiles "${tiles}")
+file(WRITE ${copy}/data/TileSetting.json "${tiles}")
+execute_process(COMMAND ${CHECK} ${copy} OUTPUT_VARIABLE out RESULT_VARIABLE result)
+set(expected "data: the game cannot load its master data: TileSetting.json: the first cell \\(2, 5\\) is off the board")
+if(result EQUAL 0 OR NOT out MATCHES "${expected}")
+  message(FATAL_ERROR "No line matches \"${expected}\" in:\n${out}")
+endif()

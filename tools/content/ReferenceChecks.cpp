@@ -217,15 +217,10 @@ void CheckLevels(Findings& findings) {
         if (!LevelSetting::Instance()->GetLevelData(level))
             findings.InFile(k_levelFile, "no row for the level {}", level);
 
-    const int starts = static_cast<int>(TileSetting::Instance()->StartCharacterPostionIndex.size());
     for (const auto& row : stages.StageDataList) {
         const std::size_t index = IndexOf(stages.StageDataList, row);
         if (row.TargetAmount < 1 || row.TimeLimit < 1)
             findings.AtRow(k_stageFile, index, "target {} in {} seconds", row.TargetAmount, row.TimeLimit);
-        for (const int position : row.AddCharacterPositions)
-            if (position < 0 || position >= starts)
-                findings.AtRow(k_stageFile, index, "AddCharacterPositions names start {}, of 0 to {}", position,
-                               starts - 1);
         if (stages.GetStageData(row.Level, row.Stage) != &row)
             findings.AtRow(k_stageFile, index, "a second row for level {} stage {}", row.Level, row.Stage);
         if (std::ranges::none_of(levels, [&](const auto& level) { return level.StageIndex == row.Level; }))
@@ -260,11 +255,7 @@ void CheckSingleValues(Findings& findings) {
     if (shop.LotteryItemCount > 4)
         findings.InFile(k_shopFile, "the fallback items cover four item slots, not {}", shop.LotteryItemCount);
     const auto& tiles = *TileSetting::Instance();
-    if (tiles.FirstCharacterPostionIndex.size() != tiles.StartCharacterPostionIndex.size())
-        findings.InFile(k_tileFile, "each start position needs its first cell");
-    for (const auto& cell : tiles.FirstCharacterPostionIndex)
-        if (!tiles.IsOnBoard(cell.x, cell.y))
-            findings.InFile(k_tileFile, "the first cell ({}, {}) is off the board", cell.x, cell.y);
+    // The workers' start positions are checked by the game's own load, which refuses them before this runs.
     if (!tiles.DefaultGroundID.empty() && !GroundSetting::Instance()->FindGroundData(tiles.DefaultGroundID))
         findings.InFile(k_tileFile, "DefaultGroundID {} is not a ground", tiles.DefaultGroundID);
     // Named by the rules themselves.

@@ -181,6 +181,27 @@ Setting ReadValues(const Path& file) {
     return FromJson<Setting>(json, name + ": $");
 }
 
+/// A worker enters the board from a start position and steps first onto its first cell; an ability adds workers at
+/// the first start position.
+void CheckStartPositions(const TileSetting& tiles, const StageSetting& stages) {
+    const auto& starts = tiles.StartCharacterPostionIndex;
+    const auto& firsts = tiles.FirstCharacterPostionIndex;
+    if (starts.empty())
+        throw DataError("TileSetting.json: there is no start position for the workers");
+    if (firsts.size() != starts.size())
+        throw DataError("TileSetting.json: each start position needs its first cell");
+    for (const auto& cell : firsts)
+        if (!tiles.IsOnBoard(cell.x, cell.y))
+            throw DataError(fmt::format("TileSetting.json: the first cell ({}, {}) is off the board", cell.x, cell.y));
+    const int count = static_cast<int>(starts.size());
+    for (const auto& row : stages.StageDataList)
+        for (const int position : row.AddCharacterPositions)
+            if (position < 0 || position >= count)
+                throw DataError(fmt::format("StageSetting.csv, level {} stage {}: AddCharacterPositions names start "
+                                            "{}, of 0 to {}",
+                                            row.Level, row.Stage, position, count - 1));
+}
+
 /// Refuses the values that a run would use as sizes or index without a check.
 void CheckValues(const MasterData& data) {
     const auto require = [](bool condition, std::string_view problem) {
@@ -197,6 +218,7 @@ void CheckValues(const MasterData& data) {
     require(coversStages(game.RarityWeight1, game.RarityWeight2, game.RarityWeight3, game.RarityWeight4),
             "GameSetting.json: each RarityWeight needs ten entries");
     require(game.GameSpeedList.size() >= 2, "GameSetting.json: GameSpeedList needs at least two entries");
+    CheckStartPositions(data.Tile, data.Stage);
 }
 
 } // namespace

@@ -194,6 +194,8 @@ void CharacterBase::Publish(CharacterUpdateType type, Vec2Int endPosition, float
                                                 .EndPosition = endPosition});
 }
 
+/// Only after the first step: the master data's load refuses a first cell off the board, and every later step goes to
+/// a neighbour.
 LandTile& CharacterBase::CurrentTile() const {
     return *m_context->Tiles.At(m_position);
 }
