@@ -122,8 +122,8 @@ TEST_F(BoardCommandTest, RefusedDrawCommandsStillAnswerOrCloseTheDraw) {
         logic->ExecuteReplaceFacilityCapsule({{0, 0}, {0, 0}});
         EXPECT_THAT(log.Errors(), SizeIs(2));
     }
-    ASSERT_THAT(redraws, SizeIs(1)) << "the draw screen waits for its cards";
-    EXPECT_TRUE(redraws[0].IsReplace);
+    EXPECT_THAT(redraws, ElementsAre(::testing::Field(&UpgradeFacilityArgs::IsReplace, true)))
+        << "the draw screen waits for its cards";
     EXPECT_THAT(capsules, SizeIs(1));
     EXPECT_THAT(playData.TokenCount, ElementsAre(5, 5, 0));
     EXPECT_EQ(Tile(0, 0)->Facility()->ID(), "F0");
