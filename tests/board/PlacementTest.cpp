@@ -181,5 +181,20 @@ TEST_F(PlacementTest, LuckAddsThenDoubles) {
     }
 }
 
+TEST_F(PlacementTest, APreviewWhoseValueThrowsLeavesTheTileAsItWas) {
+    const std::string bonus = DefineAbility(Effect::WorkRewordUp, "0");
+    values[bonus] = []() -> float { throw std::invalid_argument("unknown name"); };
+    DefineFacility("Mill", {bonus});
+    FacilityBase* farm = Place("Farm");
+    {
+        const LogCapture log;
+        Tile(2, 2).FacilityPlaceTest("Mill");
+        EXPECT_THAT(log.Errors(), testing::SizeIs(1));
+    }
+    EXPECT_EQ(Tile(2, 2).Facility(), farm);
+    EXPECT_EQ(farm->Status().WorkReward, 10);
+    EXPECT_TRUE(Tile(2, 2).IsPlaceableFacility("Mill"));
+}
+
 } // namespace
 } // namespace Torv::App::InGame::Model
