@@ -5,6 +5,7 @@
 #include "ingame/flow/menu/TutorialView.h"
 #include "ingame/panels/rewards/ItemSelectView.h"
 #include "ingame/panels/rewards/StageRewardView.h"
+#include "ui/input/DoubleClickChecker.h"
 #include "ui/transition/WipeManager.h"
 
 #include <random>
@@ -72,6 +73,41 @@ TEST_F(MenuTest, TitleAndRetryFromTheMenuLeaveTheRunCleanlyAtAnyMoment) {
             ASSERT_TRUE(GetEngine().StepUntil([&] { return IsOnTitle(); }, 10));
         }
     }
+}
+
+TEST_F(MenuTest, ARetryDuringATilePickKeepsTapTwiceForTheNextRun) {
+    const bool option = std::exchange(DoubleClickChecker::m_enabled, true);
+    const ScopeGuard restore([option] { DoubleClickChecker::m_enabled = option; });
+    constexpr std::string_view cards = "FacilitySelect/Root/Cards";
+    constexpr std::string_view tilePicker = "TileSelect/Overlay";
+    const auto waitForCards = [&] {
+        ASSERT_TRUE(GetEngine().StepUntil(
+            [&] {
+                TapIfShown(k_messageButton);
+                return IsShown(cards) && Find(cards).ChildCount() > 0;
+            },
+            60));
+        GetEngine().StepSeconds(1);
+    };
+
+    LoadRun();
+    waitForCards();
+    Node& card = *Find(cards).Child(0).Find("Body");
+    ASSERT_TRUE(GetEngine().Tap(card));
+    GetEngine().Step();
+    ASSERT_TRUE(GetEngine().Tap(card));
+    ASSERT_TRUE(GetEngine().StepUntil([&] { return IsShown(tilePicker); }, 5));
+    const auto* firstLogic = Logic();
+    OpenBy(k_menuIcon, [&] { return Menu().IsOpen(); });
+    Tap(k_menuRetry);
+    ASSERT_TRUE(GetEngine().StepUntil([&] { return Logic() && Logic() != firstLogic; }, 10));
+
+    // The new run's draw asks for two taps again: the first only selects the card.
+    waitForCards();
+    EXPECT_TRUE(DoubleClickChecker::NeedDoubleClick());
+    ASSERT_TRUE(GetEngine().Tap(*Find(cards).Child(0).Find("Body")));
+    GetEngine().StepSeconds(0.5f);
+    EXPECT_FALSE(IsShown(tilePicker));
 }
 
 TEST_F(MenuTest, TitleKeepsTheSuspendedRunAndTheWinStreakWhileRetryDropsIt) {
