@@ -1,4 +1,5 @@
 #include "../ingame_flow/RunFixture.h"
+#include "core/run/RunLevel.h"
 #include "ingame/board/rewards/ItemView.h"
 #include "ingame/flow/menu/MainMenuView.h"
 #include "ingame/flow/menu/RecordWindowView.h"
@@ -9,6 +10,7 @@
 #include "ui/transition/WipeManager.h"
 
 #include <random>
+#include <set>
 
 namespace Torv::Testing {
 namespace {
@@ -215,6 +217,96 @@ TEST_F(MenuTest, OnceTheStageEndHasLeftTheRunNeitherTheMenuNorTheRecordsOpen) {
     EXPECT_FALSE(Records().IsOpen());
     ASSERT_TRUE(GetEngine().StepUntil([&] { return IsOnTitle(); }, 10));
 }
+
+/// How the stage end settles the run, and which way out of the scene the player then tries from the pause menu.
+struct Settlement {
+    const char* name;
+    enum { GameOver, EndTheRun, EndlessToggle } ending;
+    bool isRetry;
+    friend void PrintTo(const Settlement& settlement, std::ostream* out) { *out << settlement.name; }
+};
+
+class SettlementTest : public MenuTest, public ::testing::WithParamInterface<Settlement> {};
+
+TEST_P(SettlementTest, NoWayOutOfTheSceneCutsTheStageEndsSettlementShort) {
+    static constexpr std::string_view peeks[][2] = {
+        {"MessageWindow/Window/Message/Panel/Map", "MessageWindow/Window/MapView/Return"},
+        {"GameResult/Result/Window/Map", "GameResult/MapView/Return"}};
+    const Settlement& settlement = GetParam();
+    retry = settlement.isRetry;
+    endlessAnswer = 1;
+    LoadRun();
+    WaitForStageStart();
+    auto* logic = Logic();
+    bool isEnding = false;
+    const Subscription ending = logic->OnStageEnd().Subscribe([&](const StageEndArgs&) { isEnding = true; });
+    if (settlement.ending == Settlement::EndTheRun)
+        Play().StageLevel = App::InGame::Data::RunLevelStageCount() - 1;
+    Play().IsEndEndlessMode = settlement.ending == Settlement::EndlessToggle;
+    ASSERT_TRUE(GetEngine().StepUntil(
+        [&] {
+            Play().Money = settlement.ending == Settlement::GameOver ? BigInteger(0) : BigInteger(1) << 40;
+            Answer();
+            return isEnding;
+        },
+        120));
+
+    // From here to the scene's end, at every step and in every peek at the board, the player reaches for the menu
+    // and the records, and takes the way out if the menu opens.
+    const auto hasLeft = [&] { return IsOnTitle() || (Logic() && Logic() != logic); };
+    std::set<std::string> peeked;
+    bool menuOpened = false;
+    const auto reachOut = [&] {
+        if (hasLeft())
+            return;
+        if (!menuOpened) {
+            life.Spawn(Menu().OpenMenuTask());
+            life.Spawn(Records().OpenWindowTask());
+            if (TapIfShown(k_menuIcon))
+                GetEngine().StepSeconds(0.5f);
+        }
+        if (!hasLeft() && (Menu().IsOpen() || Records().IsOpen())) {
+            menuOpened = true;
+            if (!TapIfShown(k_recordsClose))
+                TapIfShown(settlement.isRetry ? k_menuRetry : k_menuTitle);
+        }
+    };
+    ASSERT_TRUE(GetEngine().StepUntil(
+        [&] {
+            reachOut();
+            // Each window once: the message by its text.
+            for (const auto& [map, back] : peeks) {
+                const Node* text = GetEngine().Scenes().Find("MessageWindow/Window/Message/Panel/Text");
+                if (!hasLeft() && IsShown(map) && peeked.insert(std::string(map) + text->Get<Label>()->Text()).second &&
+                    TapIfShown(map)) {
+                    GetEngine().StepSeconds(0.5f);
+                    reachOut();
+                    TapIfShown(back);
+                    GetEngine().StepSeconds(0.5f);
+                }
+            }
+            if (hasLeft())
+                return true;
+            if (!Menu().IsOpen())
+                Answer();
+            return false;
+        },
+        60));
+    EXPECT_FALSE(menuOpened);
+    EXPECT_GE(peeked.size(), settlement.ending == Settlement::EndTheRun ? 3u : 2u);
+    ASSERT_EQ(Saves().HistoryDataList.size(), 1u) << "the run must reach the play history";
+    EXPECT_EQ(Saves().HistoryDataList.back().isClear, settlement.ending != Settlement::GameOver);
+    EXPECT_EQ(IsOnTitle(), !settlement.isRetry);
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysOut, SettlementTest,
+                         ::testing::Values(Settlement{"GameOverThenTitle", Settlement::GameOver, false},
+                                           Settlement{"GameOverThenRetry", Settlement::GameOver, true},
+                                           Settlement{"EndTheRunThenTitle", Settlement::EndTheRun, false},
+                                           Settlement{"EndTheRunThenRetry", Settlement::EndTheRun, true},
+                                           Settlement{"EndlessToggleThenTitle", Settlement::EndlessToggle, false},
+                                           Settlement{"EndlessToggleThenRetry", Settlement::EndlessToggle, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuTest, TheRecordsShowTheRunningStageFirstAndPageWithinTheList) {
     LoadRun();
