@@ -146,7 +146,12 @@ Model::IGameLogic* InGameScene::GameLogic() const {
 }
 
 bool InGameScene::IsRunOpen() const {
-    return m_scope && m_scope->presenter.IsWired();
+    if (!m_scope || !m_scope->presenter.IsWired())
+        return false;
+    const auto& stageEnd = m_scope->tutorialEndStageController
+                               ? *m_scope->tutorialEndStageController
+                               : static_cast<const Presenter::IEndLevelViewController&>(m_scope->endStageController);
+    return !stageEnd.IsSettlingRun();
 }
 
 void InGameScene::Start() {

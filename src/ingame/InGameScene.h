@@ -20,7 +20,8 @@ public:
 
     /// The run's model; null before the first frame.
     Model::IGameLogic* GameLogic() const;
-    /// Whether the run is set up and has not been ended: from the presenter's wiring to its game end.
+    /// Whether the run is set up and open to the player's ways out: from the presenter's wiring to its game end, but
+    /// never while a stage end is settling the run.
     bool IsRunOpen() const;
 
 protected:

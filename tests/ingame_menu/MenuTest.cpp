@@ -1,13 +1,16 @@
 #include "../ingame_flow/RunFixture.h"
+#include "core/run/RunLevel.h"
 #include "ingame/board/rewards/ItemView.h"
 #include "ingame/flow/menu/MainMenuView.h"
 #include "ingame/flow/menu/RecordWindowView.h"
 #include "ingame/flow/menu/TutorialView.h"
 #include "ingame/panels/rewards/ItemSelectView.h"
 #include "ingame/panels/rewards/StageRewardView.h"
+#include "ui/input/DoubleClickChecker.h"
 #include "ui/transition/WipeManager.h"
 
 #include <random>
+#include <set>
 
 namespace Torv::Testing {
 namespace {
@@ -72,6 +75,41 @@ TEST_F(MenuTest, TitleAndRetryFromTheMenuLeaveTheRunCleanlyAtAnyMoment) {
             ASSERT_TRUE(GetEngine().StepUntil([&] { return IsOnTitle(); }, 10));
         }
     }
+}
+
+TEST_F(MenuTest, ARetryDuringATilePickKeepsTapTwiceForTheNextRun) {
+    const bool option = std::exchange(DoubleClickChecker::m_enabled, true);
+    const ScopeGuard restore([option] { DoubleClickChecker::m_enabled = option; });
+    constexpr std::string_view cards = "FacilitySelect/Root/Cards";
+    constexpr std::string_view tilePicker = "TileSelect/Overlay";
+    const auto waitForCards = [&] {
+        ASSERT_TRUE(GetEngine().StepUntil(
+            [&] {
+                TapIfShown(k_messageButton);
+                return IsShown(cards) && Find(cards).ChildCount() > 0;
+            },
+            60));
+        GetEngine().StepSeconds(1);
+    };
+
+    LoadRun();
+    waitForCards();
+    Node& card = *Find(cards).Child(0).Find("Body");
+    ASSERT_TRUE(GetEngine().Tap(card));
+    GetEngine().Step();
+    ASSERT_TRUE(GetEngine().Tap(card));
+    ASSERT_TRUE(GetEngine().StepUntil([&] { return IsShown(tilePicker); }, 5));
+    const auto* firstLogic = Logic();
+    OpenBy(k_menuIcon, [&] { return Menu().IsOpen(); });
+    Tap(k_menuRetry);
+    ASSERT_TRUE(GetEngine().StepUntil([&] { return Logic() && Logic() != firstLogic; }, 10));
+
+    // The new run's draw asks for two taps again: the first only selects the card.
+    waitForCards();
+    EXPECT_TRUE(DoubleClickChecker::NeedDoubleClick());
+    ASSERT_TRUE(GetEngine().Tap(*Find(cards).Child(0).Find("Body")));
+    GetEngine().StepSeconds(0.5f);
+    EXPECT_FALSE(IsShown(tilePicker));
 }
 
 TEST_F(MenuTest, TitleKeepsTheSuspendedRunAndTheWinStreakWhileRetryDropsIt) {
@@ -179,6 +217,96 @@ TEST_F(MenuTest, OnceTheStageEndHasLeftTheRunNeitherTheMenuNorTheRecordsOpen) {
     EXPECT_FALSE(Records().IsOpen());
     ASSERT_TRUE(GetEngine().StepUntil([&] { return IsOnTitle(); }, 10));
 }
+
+/// How the stage end settles the run, and which way out of the scene the player then tries from the pause menu.
+struct Settlement {
+    const char* name;
+    enum { GameOver, EndTheRun, EndlessToggle } ending;
+    bool isRetry;
+    friend void PrintTo(const Settlement& settlement, std::ostream* out) { *out << settlement.name; }
+};
+
+class SettlementTest : public MenuTest, public ::testing::WithParamInterface<Settlement> {};
+
+TEST_P(SettlementTest, NoWayOutOfTheSceneCutsTheStageEndsSettlementShort) {
+    static constexpr std::string_view peeks[][2] = {
+        {"MessageWindow/Window/Message/Panel/Map", "MessageWindow/Window/MapView/Return"},
+        {"GameResult/Result/Window/Map", "GameResult/MapView/Return"}};
+    const Settlement& settlement = GetParam();
+    retry = settlement.isRetry;
+    endlessAnswer = 1;
+    LoadRun();
+    WaitForStageStart();
+    auto* logic = Logic();
+    bool isEnding = false;
+    const Subscription ending = logic->OnStageEnd().Subscribe([&](const StageEndArgs&) { isEnding = true; });
+    if (settlement.ending == Settlement::EndTheRun)
+        Play().StageLevel = App::InGame::Data::RunLevelStageCount() - 1;
+    Play().IsEndEndlessMode = settlement.ending == Settlement::EndlessToggle;
+    ASSERT_TRUE(GetEngine().StepUntil(
+        [&] {
+            Play().Money = settlement.ending == Settlement::GameOver ? BigInteger(0) : BigInteger(1) << 40;
+            Answer();
+            return isEnding;
+        },
+        120));
+
+    // From here to the scene's end, at every step and in every peek at the board, the player reaches for the menu
+    // and the records, and takes the way out if the menu opens.
+    const auto hasLeft = [&] { return IsOnTitle() || (Logic() && Logic() != logic); };
+    std::set<std::string> peeked;
+    bool menuOpened = false;
+    const auto reachOut = [&] {
+        if (hasLeft())
+            return;
+        if (!menuOpened) {
+            life.Spawn(Menu().OpenMenuTask());
+            life.Spawn(Records().OpenWindowTask());
+            if (TapIfShown(k_menuIcon))
+                GetEngine().StepSeconds(0.5f);
+        }
+        if (!hasLeft() && (Menu().IsOpen() || Records().IsOpen())) {
+            menuOpened = true;
+            if (!TapIfShown(k_recordsClose))
+                TapIfShown(settlement.isRetry ? k_menuRetry : k_menuTitle);
+        }
+    };
+    ASSERT_TRUE(GetEngine().StepUntil(
+        [&] {
+            reachOut();
+            // Each window once: the message by its text.
+            for (const auto& [map, back] : peeks) {
+                const Node* text = GetEngine().Scenes().Find("MessageWindow/Window/Message/Panel/Text");
+                if (!hasLeft() && IsShown(map) && peeked.insert(std::string(map) + text->Get<Label>()->Text()).second &&
+                    TapIfShown(map)) {
+                    GetEngine().StepSeconds(0.5f);
+                    reachOut();
+                    TapIfShown(back);
+                    GetEngine().StepSeconds(0.5f);
+                }
+            }
+            if (hasLeft())
+                return true;
+            if (!Menu().IsOpen())
+                Answer();
+            return false;
+        },
+        60));
+    EXPECT_FALSE(menuOpened);
+    EXPECT_GE(peeked.size(), settlement.ending == Settlement::EndTheRun ? 3u : 2u);
+    ASSERT_EQ(Saves().HistoryDataList.size(), 1u) << "the run must reach the play history";
+    EXPECT_EQ(Saves().HistoryDataList.back().isClear, settlement.ending != Settlement::GameOver);
+    EXPECT_EQ(IsOnTitle(), !settlement.isRetry);
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysOut, SettlementTest,
+                         ::testing::Values(Settlement{"GameOverThenTitle", Settlement::GameOver, false},
+                                           Settlement{"GameOverThenRetry", Settlement::GameOver, true},
+                                           Settlement{"EndTheRunThenTitle", Settlement::EndTheRun, false},
+                                           Settlement{"EndTheRunThenRetry", Settlement::EndTheRun, true},
+                                           Settlement{"EndlessToggleThenTitle", Settlement::EndlessToggle, false},
+                                           Settlement{"EndlessToggleThenRetry", Settlement::EndlessToggle, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuTest, TheRecordsShowTheRunningStageFirstAndPageWithinTheList) {
     LoadRun();

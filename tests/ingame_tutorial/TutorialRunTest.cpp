@@ -6,6 +6,8 @@
 #include "ingame/board/scenery/CharacterCountView.h"
 #include "ingame/board/tiles/TileView.h"
 #include "ingame/board/tiles/TileViewManager.h"
+#include "ingame/flow/menu/MainMenuView.h"
+#include "ingame/flow/menu/RecordWindowView.h"
 #include "ingame/flow/tutorial/TutorialDialogueView.h"
 #include "model/board/CharacterManager.h"
 #include "model/board/LandTile.h"
@@ -99,6 +101,17 @@ protected:
             return true;
         }
         m_isInRun = true;
+        // Neither the menu nor the records open at any moment of the tutorial, so no way out of the scene but the
+        // stage end's own ever cuts it short.
+        auto& scenes = GetEngine().Scenes();
+        if (auto* menu = scenes.FindComponent<App::InGame::View::MainMenuView>()) {
+            m_life.Spawn(menu->OpenMenuTask());
+            EXPECT_FALSE(menu->IsOpen());
+        }
+        if (auto* records = scenes.FindComponent<App::InGame::View::RecordWindowView>()) {
+            m_life.Spawn(records->OpenWindowTask());
+            EXPECT_FALSE(records->IsOpen());
+        }
         TutorialDialogueView* dialogue = Dialogue();
         if (dialogue) {
             EXPECT_LE(dialogue->PauseCount(), 1);
@@ -172,6 +185,7 @@ protected:
     int m_pagesOverMessages = 0;
     std::set<std::string> m_keys;
     std::mt19937 m_random;
+    Lifetime m_life;
 };
 
 TEST_P(TutorialRunTest, TapsAlonePlayTheTutorialToItsEndAndBackToTheTitle) {

@@ -200,6 +200,41 @@ TEST_F(NodeTest, ASceneMayBeLeftFromItsOwnTask) {
     EXPECT_TRUE(service);
 }
 
+TEST_F(NodeTest, NothingOfAnEndingSceneReachesTheNextOne) {
+    // Each records the root that it reaches, and leaves a mark there, as a scene-wide counter on the root would.
+    struct Mark : Component {};
+    const auto reach = [this](std::string_view what) {
+        trace += std::string(what) + ":" + std::string(scenes.Root().Name()) + " ";
+        scenes.Root().GetOrAdd<Mark>();
+    };
+    struct Resident : Component {
+        explicit Resident(std::function<void(std::string_view)> reach) : reach(std::move(reach)) {}
+        ~Resident() override { reach("freed"); }
+        void OnDestroy() override { reach("hook"); }
+        std::function<void(std::string_view)> reach;
+    };
+    struct Guard {
+        ~Guard() { reach("guard"); }
+        std::function<void(std::string_view)> reach;
+    };
+    struct Waiting {
+        static Task<> Forever(std::function<void(std::string_view)> reach) {
+            const Guard guard{std::move(reach)};
+            for (;;)
+                co_await NextFrame();
+        }
+    };
+    scenes.AddScene("Old",
+                    [&](Node& root) { root.AddChild().Add<Resident>(reach).Life().Spawn(Waiting::Forever(reach)); });
+    scenes.AddScene("Next", [&](Node& root) { trace += "built:" + std::string(root.Name()) + " "; });
+    scenes.LoadScene("Old");
+    Step(2);
+    scenes.LoadScene("Next");
+    Step();
+    EXPECT_EQ(TakeTrace(), "hook:Old guard:Old freed: built:Next ");
+    EXPECT_EQ(scenes.Root().Get<Mark>(), nullptr);
+}
+
 TEST_F(NodeTest, FaultsAreLoggedAndStopNothingElse) {
     const LogCapture log;
     scenes.Root().AddChild().Add<Probe>(trace, [] { throw std::runtime_error("broken"); });

@@ -297,15 +297,25 @@ void SceneManager::LoadPendingScenes() {
 }
 
 void SceneManager::UnloadScenes(const std::string& nextName) {
+    // A scene ends whole before the next root exists: its destroy hooks and tweens, then the frames of its abandoned
+    // tasks (whose guards give back what they took), all while it is still the root that they reach.
     for (const auto& scene : m_scenes)
         scene->Finish();
-    for (auto& scene : std::exchange(m_scenes, {}))
-        DestroyLater(std::move(scene));
-    m_scenes.push_back(MakeRoot(nextName));
-    Node::TreeChanged();
-    // Freed before the next scene is built, so two instances of a scene's singleton never meet.
     m_tweens.Sweep();
     m_runtime.EndFrame();
+    // Its nodes are freed under a nameless stand-in, so that what their destructors reach ends with them.
+    for (auto& scene : std::exchange(m_scenes, {}))
+        DestroyLater(std::move(scene));
+    m_scenes.push_back(MakeRoot({}));
+    Node::TreeChanged();
+    m_runtime.EndFrame();
+    m_scenes.front()->Finish();
+    m_tweens.Sweep();
+    m_runtime.EndFrame();
+    // Freed before the next scene is built, so two instances of a scene's singleton never meet.
+    auto standIn = std::exchange(m_scenes.front(), MakeRoot(nextName));
+    Node::TreeChanged();
+    standIn.reset();
 }
 
 } // namespace Torv

@@ -76,6 +76,7 @@ void EndStageController::DropSnapshot() {
 }
 
 Task<> EndStageController::StopStageTask() {
+    m_isSettlingRun = true;
     m_views.tileManager.SetCollider(false);
     m_views.tileInfoPanelView.ClosePanel();
     co_await m_views.characterManager.StageEndTask();
@@ -235,6 +236,7 @@ Task<> EndStageController::WaitShopTask(std::shared_ptr<ShopData> shopData) {
 }
 
 Task<> EndStageController::ShowShopTask(std::shared_ptr<ShopData> shopData) {
+    m_isSettlingRun = false;
     co_await m_views.shopView.ShowShopTask(
         std::move(shopData),
         ShopSubjects{&m_relotteryShopSubject, &m_buyItemSubject, &m_buySpecialSubject, &m_buyGroundSubject,

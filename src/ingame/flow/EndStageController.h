@@ -69,6 +69,7 @@ public:
     Stream<> OnNextStage() override { return m_nextStageSubject; }
     /// Fires when the run ends, before the scene changes.
     Stream<> OnClickGameOverButton() override { return m_GameEndSubject; }
+    bool IsSettlingRun() const override { return m_isSettlingRun; }
 
     Task<> ReLotteryShopTask(std::optional<ShopRelotteryArgs> args) override;
     Task<> BuyItemResultTask(std::optional<BuyItemArgs> args) override;
@@ -104,18 +105,21 @@ public:
 protected:
     // The steps that the tutorial's stage end shares.
     /// Board input off, the tile panel closed, then the stage's end on the workers, the board, the money and the timer.
+    /// The run is settling from here until the shop opens.
     Task<> StopStageTask();
     /// The clear message, which stays up, and the target paid out of the money.
     Task<> ClearMessageTask(StageEndArgs args);
     /// The reward message, then the stage's tokens flying to their counters.
     Task<> TokenRewardTask(StageEndArgs args);
-    /// Shows the shop with this controller's subjects; completes once it is in and bound.
+    /// Shows the shop with this controller's subjects; completes once it is in and bound. The stage end has settled the
+    /// run by then.
     Task<> ShowShopTask(std::shared_ptr<ShopData> shopData);
     /// After the shop: board input back, and the presenter sets the next stage up.
     void StartNextStage();
 
     Views m_views;
     Subject<> m_GameEndSubject;
+    bool m_isSettlingRun = false;
     /// The steps that the model's answers and the pickers start; they end with the scene.
     Lifetime m_life;
 

@@ -59,6 +59,9 @@ public:
     virtual Task<> EndLevelTask(StageEndArgs args) = 0;
     virtual Stream<> OnNextStage() = 0;
     virtual Stream<> OnClickGameOverButton() = 0;
+    /// Whether the stage end is settling the run: from its start until its shop opens, and for good once it ends the
+    /// run. No other way out of the scene may be taken meanwhile, or what is left of the settlement would be lost.
+    virtual bool IsSettlingRun() const = 0;
     /// A refused command arrives as an empty value: the task then ends at once and changes nothing.
     virtual Task<> ReLotteryShopTask(std::optional<ShopRelotteryArgs> shopData) = 0;
     virtual Task<> BuyItemResultTask(std::optional<BuyItemArgs> args) = 0;
