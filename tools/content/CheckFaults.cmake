@@ -20,6 +20,10 @@ function(append file line)
 endfunction()
 # A text whose English has an open bracket and loses the placeholder, and a character no font has.
 append(text/ItemTitle.csv "Fault,ソーラー{0},Solar [Cell,太阳能{0},太陽能{0}🦄")
+# A locked town whose lock text is gone.
+file(READ ${copy}/text/UIText/Title.csv titles)
+string(REGEX REPLACE "TownLockText_RobotTown,[^\n]*\n" "" titles "${titles}")
+file(WRITE ${copy}/text/UIText/Title.csv "${titles}")
 # Two Item_GetResource rows that pay each other, and a self-removing item given by a level.
 append(data/AbilitySetting.csv "LoopA,Item_GetResource,1,Energy,Item_PartsResource,None,")
 append(data/AbilitySetting.csv "LoopB,Item_GetResource,1,Parts,Item_EnergyResource,None,")
@@ -42,6 +46,7 @@ foreach(expected
     "text/ItemTitle.csv:[0-9]+: Fault: the en text has a \\[ left open"
     "text/ItemTitle.csv:[0-9]+: Fault: the ja text has the placeholders"
     "text/ItemTitle.csv:[0-9]+: Fault: the zh-TW font has no glyph"
+    "text/UIText.csv: no text TownLockText_RobotTown \\(for the locked town\\)"
     "data/AbilitySetting.csv:[0-9]+: Item_GetResource rows Loop[AB], Loop[AB] pay one another"
     "data/LevelSetting.csv:4: Level2: the level item Loop removes itself"
     "data/AbilitySetting.csv: Dev_TokenUP is used by nothing a player can meet"

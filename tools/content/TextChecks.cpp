@@ -1,4 +1,6 @@
 #include "Checks.h"
+#include "core/save/StageClearUtility.h"
+#include "core/service/GamesServiceIds.h"
 #include "core/text/TextUtility.h"
 #include "engine/platform/font/SystemFonts.h"
 #include "engine/text/Localization.h"
@@ -179,8 +181,13 @@ void CheckTexts(Findings& findings) {
         check.CheckPresent("GroundTitle", row.ID, "the ground");
         check.CheckPresent("GroundDescription", row.ID, "the ground");
     }
-    for (const auto& row : TownSetting::Instance()->TownDataList)
+    for (const auto& row : TownSetting::Instance()->TownDataList) {
         check.CheckPresent("UIText", row.ID, "the town");
+        if (App::StageClearUtility::PreviousTown(row.ID))
+            check.CheckPresent("UIText", "TownLockText_" + row.ID, "the locked town");
+    }
+    for (const std::string_view id : Achievements::All)
+        check.CheckPresent("UIText", fmt::format("Achievement_{}", id), "the achievement");
     for (const auto& row : LevelSetting::Instance()->LevelDataList)
         check.CheckPresent("UIText", row.ID, "the level");
     for (const auto& row : DevelopmentLevelSetting::Instance()->DevelopmentLevelDataList)
