@@ -24,6 +24,10 @@ append(text/ItemTitle.csv "Fault,ソーラー{0},Solar [Cell,太阳能{0},太陽
 file(READ ${copy}/text/UIText/Title.csv titles)
 string(REGEX REPLACE "TownLockText_RobotTown,[^\n]*\n" "" titles "${titles}")
 file(WRITE ${copy}/text/UIText/Title.csv "${titles}")
+# A tutorial whose first clear gives no re-draw token, which its fourth draw teaches.
+file(READ ${copy}/data/StageSetting.csv stageRows)
+string(REPLACE "\n0,0,30,40,3,2,1," "\n0,0,30,40,3,0,1," stageRows "${stageRows}")
+file(WRITE ${copy}/data/StageSetting.csv "${stageRows}")
 # Two Item_GetResource rows that pay each other, and a self-removing item given by a level.
 append(data/AbilitySetting.csv "LoopA,Item_GetResource,1,Energy,Item_PartsResource,None,")
 append(data/AbilitySetting.csv "LoopB,Item_GetResource,1,Parts,Item_EnergyResource,None,")
@@ -46,6 +50,7 @@ foreach(expected
     "text/ItemTitle.csv:[0-9]+: Fault: the en text has a \\[ left open"
     "text/ItemTitle.csv:[0-9]+: Fault: the ja text has the placeholders"
     "text/ItemTitle.csv:[0-9]+: Fault: the zh-TW font has no glyph"
+    "data/LevelSetting.csv:[0-9]+: the tutorial's first stage needs three draws"
     "text/UIText.csv: no text TownLockText_RobotTown \\(for the locked town\\)"
     "data/AbilitySetting.csv:[0-9]+: Item_GetResource rows Loop[AB], Loop[AB] pay one another"
     "data/LevelSetting.csv:4: Level2: the level item Loop removes itself"
