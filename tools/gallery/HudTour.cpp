@@ -108,8 +108,7 @@ const Tour k_tour("hud", [](Gallery& gallery) {
     gallery.Wait(0.6f);
     gallery.Shoot("message-two-buttons");
     // The question before the endless rounds, answered by going on or by the end button.
-    life.Spawn(
-        message.ShowTask_EndlessMode(Converted("GameClearText_Normal"), TextTable::GetUIText("InfiniteMode")));
+    life.Spawn(message.ShowTask_EndlessMode(Converted("GameClearText_Normal"), TextTable::GetUIText("InfiniteMode")));
     gallery.Wait(1);
     gallery.Shoot("message-endless");
     gallery.Tap("MessageWindow/Map");
