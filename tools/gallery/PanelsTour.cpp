@@ -271,6 +271,18 @@ void HoverScreens(Gallery& gallery, Lifetime& life) {
     gallery.Wait(0.2f);
     gallery.Shoot("hover-commentary");
     info.HideInfo();
+    // Facilities that a text names by their group, or in a list, and what a group's name explains.
+    for (const auto& [facility, shot] :
+         {std::pair{"Apartment", "hover-facility-group"}, {"Consultancy", "hover-facility-list"}}) {
+        life.Spawn(info.ShowFacilityInfoTask(facility, {1300, 700}));
+        gallery.Wait(0.2f);
+        gallery.Shoot(shot);
+        info.HideInfo();
+    }
+    info.ShowCommentaryPanel(TextTable::GetCommentaryText("Gambling"), {700, 300});
+    gallery.Wait(0.2f);
+    gallery.Shoot("hover-group");
+    info.HideInfo();
 
     auto& items = Find<ItemViewManager>();
     const auto& item = *Longest(
