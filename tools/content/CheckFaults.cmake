@@ -20,6 +20,8 @@ function(append file line)
 endfunction()
 # A text whose English has an open bracket and loses the placeholder, and a character no font has.
 append(text/ItemTitle.csv "Fault,ソーラー{0},Solar [Cell,太阳能{0},太陽能{0}🦄")
+# A text that uses a word for which the texts have another.
+append(text/ItemTitle.csv "OldWords,タップ,Taps,点击,點擊")
 # A locked town whose lock text is gone.
 file(READ ${copy}/text/UIText/Title.csv titles)
 string(REGEX REPLACE "TownLockText_RobotTown,[^\n]*\n" "" titles "${titles}")
@@ -50,6 +52,8 @@ foreach(expected
     "text/ItemTitle.csv:[0-9]+: Fault: the en text has a \\[ left open"
     "text/ItemTitle.csv:[0-9]+: Fault: the ja text has the placeholders"
     "text/ItemTitle.csv:[0-9]+: Fault: the zh-TW font has no glyph"
+    "text/ItemTitle.csv:[0-9]+: OldWords: the en text says \"tap\", which the texts call \"click\""
+    "text/ItemTitle.csv:[0-9]+: OldWords: the ja text says \"タップ\", which the texts call \"クリック\""
     "data/LevelSetting.csv:[0-9]+: the tutorial's first stage needs three draws"
     "text/UIText.csv: no text TownLockText_RobotTown \\(for the locked town\\)"
     "data/AbilitySetting.csv:[0-9]+: Item_GetResource rows Loop[AB], Loop[AB] pay one another"
