@@ -325,7 +325,7 @@ TEST_F(MenuTest, TheRecordsShowTheRunningStageFirstAndPageWithinTheList) {
     OpenBy(k_recordsIcon, [&] { return Records().IsOpen(); });
     auto& page = *Records().GetParts().stageRecordView;
     EXPECT_EQ(page.CurrentIndex(), 1);
-    EXPECT_EQ(YearText().Text(), "2 year mark");
+    EXPECT_EQ(YearText().Text(), "Round 2");
     EXPECT_EQ(page.GetParts().totalMoneyText->numberText().Text(), "-");
     EXPECT_TRUE(IsShown(k_stagePrev));
     EXPECT_FALSE(IsShown(k_stageNext));
@@ -340,7 +340,7 @@ TEST_F(MenuTest, TheRecordsShowTheRunningStageFirstAndPageWithinTheList) {
     GetEngine().Tap(Find(k_stagePrev));
     GetEngine().StepSeconds(1);
     EXPECT_EQ(page.CurrentIndex(), 0);
-    EXPECT_EQ(YearText().Text(), "1 year mark");
+    EXPECT_EQ(YearText().Text(), "Round 1");
     EXPECT_EQ(page.RowCount(), std::ssize(stages[0]->faciityRecordList));
     EXPECT_FALSE(IsShown(k_stagePrev));
     EXPECT_TRUE(IsShown(k_stageNext));

@@ -1,4 +1,5 @@
 #include "core/common/TimeScaleManager.h"
+#include "core/text/TextUtility.h"
 #include "engine/scene/AudioOutput.h"
 #include "engine/scene/AudioSource.h"
 #include "engine/text/Localization.h"
@@ -6,6 +7,7 @@
 #include "ingame/flow/tutorial/TutorialDialogueView.h"
 #include "support/GameSession.h"
 #include "support/LogCapture.h"
+#include "ui/input/DoubleClickChecker.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,18 @@ TEST(DialoguePages, EveryKeyThatTheTutorialPlaysHasTextInEveryLocale) {
     }
 }
 
+TEST(DialoguePages, TheFirstCardPageSaysWhatAClickDoesUnderTheOption) {
+    const auto& section = InGameTutorialSections().m_sectionMap.find("Section4")->second;
+    const bool option = DoubleClickChecker::m_enabled;
+    for (const auto& [isTwice, key] : {std::pair{true, "Cards_2"}, {false, "Cards_2_OneClick"}}) {
+        DoubleClickChecker::m_enabled = isTwice;
+        const auto pages = section.GetSections();
+        ASSERT_EQ(pages.size(), 2u);
+        EXPECT_EQ(pages[1].comment(), App::TextUtility::ConvertTagText(Localization::Get("Dialogue", key))) << key;
+    }
+    DoubleClickChecker::m_enabled = option;
+}
+
 TEST_F(DialogueViewTest, ADialoguePausesTheGameUntilItsLastPageIsDismissed) {
     Task<> play = View().PlayDialogueTask("Section1", false);
     Wait(0.1f);
@@ -145,19 +159,24 @@ TEST_F(DialogueViewTest, AHeldDialogueKeepsThePauseButLetsInputThroughUntilItIsC
     EXPECT_TRUE(IsPaused());
 }
 
-TEST_F(DialogueViewTest, TheTapPromptShowsOnlyWhileATapEndsThePage) {
+TEST_F(DialogueViewTest, TheClickPromptShowsOnlyWhileAClickEndsThePage) {
     const SimpleDialogue& balloon = *View().GetParts().dialog;
     const Node& prompt = *balloon.GetNode().Find("Next");
-    Task<> play = View().PlayDialogueTask("Section5", true);
+    // Two pages, and held after the last, which asks the player to pick a card.
+    Task<> play = View().PlayDialogueTask("Section4", true);
     ASSERT_TRUE(GetEngine().StepUntil([&] { return balloon.IsTyping(); }, 2));
     EXPECT_FALSE(prompt.IsActiveInHierarchy());
     ASSERT_TRUE(GetEngine().StepUntil([&] { return balloon.IsWaitingForPress(); }, 10));
     EXPECT_TRUE(prompt.IsActiveInHierarchy());
-    // Held after its last page, the balloon waits for what it asks, and a tap on it would do nothing.
-    PressThrough(play);
-    ASSERT_TRUE(View().IsHeld());
+    GetEngine().PressControl("Key/Space");
+    // The last page waits for what it asks, not for a click on the balloon: it never offers to go on.
+    ASSERT_TRUE(GetEngine().StepUntil([&] { return balloon.IsTyping(); }, 2));
+    ASSERT_TRUE(GetEngine().StepUntil([&] { return play.IsDone() || balloon.IsWaitingForPress(); }, 10));
+    EXPECT_TRUE(play.IsDone());
+    EXPECT_TRUE(View().IsHeld());
     EXPECT_TRUE(balloon.GetNode().IsActiveInHierarchy());
     EXPECT_FALSE(prompt.IsActiveInHierarchy());
+    EXPECT_FALSE(View().GetParts().blockMaskRect->IsActiveInHierarchy());
 }
 
 TEST_F(DialogueViewTest, OverlappingDialoguesTakeTurnsAndLeaveNoPauseBehind) {

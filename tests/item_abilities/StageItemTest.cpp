@@ -48,7 +48,7 @@ TEST_F(StageItem, LevelUpsAreCountedUntilNothingCanRise) {
     EXPECT_EQ(facility.CurrentLevel(), 3);
     EXPECT_EQ(reports.size(), 2u);
     EXPECT_THAT(item.StatusCommonText, testing::StartsWith("<color=#" + Palette::ToHex(PaletteEntry::Blue) + ">("));
-    EXPECT_THAT(item.StatusCommonText, testing::EndsWith(" : 2)</color>"));
+    EXPECT_THAT(item.StatusCommonText, testing::EndsWith("(Used : 2)</color>"));
 }
 
 TEST_F(StageItem, InterestIsTruncatedAndCapped) {

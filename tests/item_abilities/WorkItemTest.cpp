@@ -121,7 +121,7 @@ TEST_F(WorkItem, TheCompoundedValueSaturates) {
     EXPECT_THAT(item.StatusCommonText, HasSubstr(":0)"));
     for (LandTile* tile : context.Tiles)
         tile->AddFacility("A", false);
-    EXPECT_THAT(item.StatusCommonText, HasSubstr(":25)"));
+    EXPECT_THAT(item.StatusCommonText, HasSubstr("(Now:25)"));
     EXPECT_EQ(Percent(*Tile(0, 0).Facility()), std::numeric_limits<int>::max());
 }
 
@@ -137,7 +137,7 @@ TEST(StepItem, RisesEverySecondEvent) {
         for (int i = 0; i < 3; ++i)
             (bench.context.*event).OnNext();
         EXPECT_THAT(bench.Countdowns(), ElementsAre(1, 0, 2, 1));
-        EXPECT_THAT(item.StatusCommonText, HasSubstr(":x1.3)"));
+        EXPECT_THAT(item.StatusCommonText, HasSubstr("(Now:x1.3)"));
         EXPECT_EQ(bench.Percent(bench.Place(0, 0, "A")), 130);
     }
 }

@@ -3,6 +3,7 @@
 #include "support/LogCapture.h"
 
 #include <fstream>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Torv {
@@ -29,6 +30,27 @@ TEST_F(LocalizationTest, FollowsTheLocaleAndFallsBackToEnglish) {
     EXPECT_EQ(m_log.Warnings().size(), 1u);
     EXPECT_EQ(Localization::Get("Words", "Nothing"), "");
     EXPECT_TRUE(m_log.Errors().empty());
+}
+
+TEST_F(LocalizationTest, AMissingTextIsLoggedOncePerTableAndKey) {
+    using testing::HasSubstr;
+    Write("Words.csv", "key,ja,en,zh-CN,zh-TW\nShop,店,Shop,商店,\n");
+    Write("Other.csv", "key,ja,en,zh-CN,zh-TW\nShop,店,Shop,商店,\n");
+    for (const char* code : {"en", "ja"}) {
+        Localization::Select(code);
+        EXPECT_EQ(Localization::Get("Words", "Nothing"), "");
+        EXPECT_EQ(Localization::Get("Words", "Else"), "");
+        EXPECT_EQ(Localization::Get("Other", "Nothing"), "");
+        EXPECT_EQ(Localization::GetIfAny("Words", "Optional"), "");
+    }
+    Localization::Select("zh-TW");
+    EXPECT_EQ(Localization::Get("Words", "Shop"), "Shop");
+    EXPECT_THAT(m_log.Warnings(), testing::ElementsAre(HasSubstr("Words has no text \"Nothing\""),
+                                                       HasSubstr("Words has no text \"Else\""),
+                                                       HasSubstr("Other has no text \"Nothing\"")));
+    for (const std::string& warning : m_log.Warnings())
+        EXPECT_TRUE(Localization::IsMissingTextWarning(warning)) << warning;
+    EXPECT_FALSE(Localization::IsMissingTextWarning("Unknown locale \"fr\""));
 }
 
 TEST_F(LocalizationTest, ABadTableIsLoggedOnce) {

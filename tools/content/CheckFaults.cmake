@@ -20,6 +20,16 @@ function(append file line)
 endfunction()
 # A text whose English has an open bracket and loses the placeholder, and a character no font has.
 append(text/ItemTitle.csv "Fault,ソーラー{0},Solar [Cell,太阳能{0},太陽能{0}🦄")
+# A text that uses a word for which the texts have another.
+append(text/ItemTitle.csv "OldWords,タップ,Taps,点击,點擊")
+# A locked town whose lock text is gone.
+file(READ ${copy}/text/UIText/Title.csv titles)
+string(REGEX REPLACE "TownLockText_RobotTown,[^\n]*\n" "" titles "${titles}")
+file(WRITE ${copy}/text/UIText/Title.csv "${titles}")
+# A tutorial whose first clear gives no re-draw token, which its fourth draw teaches.
+file(READ ${copy}/data/StageSetting.csv stageRows)
+string(REPLACE "\n0,0,30,40,3,2,1," "\n0,0,30,40,3,0,1," stageRows "${stageRows}")
+file(WRITE ${copy}/data/StageSetting.csv "${stageRows}")
 # Two Item_GetResource rows that pay each other, and a self-removing item given by a level.
 append(data/AbilitySetting.csv "LoopA,Item_GetResource,1,Energy,Item_PartsResource,None,")
 append(data/AbilitySetting.csv "LoopB,Item_GetResource,1,Parts,Item_EnergyResource,None,")
@@ -42,6 +52,10 @@ foreach(expected
     "text/ItemTitle.csv:[0-9]+: Fault: the en text has a \\[ left open"
     "text/ItemTitle.csv:[0-9]+: Fault: the ja text has the placeholders"
     "text/ItemTitle.csv:[0-9]+: Fault: the zh-TW font has no glyph"
+    "text/ItemTitle.csv:[0-9]+: OldWords: the en text says \"tap\", which the texts call \"click\""
+    "text/ItemTitle.csv:[0-9]+: OldWords: the ja text says \"タップ\", which the texts call \"クリック\""
+    "data/LevelSetting.csv:[0-9]+: the tutorial's first stage needs three draws"
+    "text/UIText.csv: no text TownLockText_RobotTown \\(for the locked town\\)"
     "data/AbilitySetting.csv:[0-9]+: Item_GetResource rows Loop[AB], Loop[AB] pay one another"
     "data/LevelSetting.csv:4: Level2: the level item Loop removes itself"
     "data/AbilitySetting.csv: Dev_TokenUP is used by nothing a player can meet"

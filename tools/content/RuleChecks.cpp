@@ -322,6 +322,13 @@ void CheckTutorial(Findings& findings) {
                        draws);
     if (!TileSetting::Instance()->IsOnBoard(2, 2))
         findings.InFile(k_tileFile, "the tutorial's first draws go to (2, 2), which is off the board");
+    // The fourth draw teaches the re-draw and move tokens that the first clear gives: it must come after that clear.
+    if (const auto* first = stages.GetStageData(tutorial->StageIndex, 0);
+        first &&
+        (first->FacilityUpgradeCount != 3 || first->GetRelotteryTokenCount < 1 || first->GetReplaceTokenCount < 1))
+        findings.AtKey(k_levelFile, tutorial->ID,
+                       "the tutorial's first stage needs three draws and a clear that gives a re-draw and a move "
+                       "token, which its fourth draw teaches");
 
     const std::vector<std::string> first{"GameShop", "ProteinShop", "ChickenFactory"};
     const std::vector<std::string> second{"Casino", "AlpacaFarm", "ChickenFactory"};

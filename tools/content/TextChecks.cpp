@@ -1,4 +1,6 @@
 #include "Checks.h"
+#include "core/save/StageClearUtility.h"
+#include "core/service/GamesServiceIds.h"
 #include "core/text/TextUtility.h"
 #include "engine/platform/font/SystemFonts.h"
 #include "engine/text/Localization.h"
@@ -83,6 +85,58 @@ std::string Utf8(char32_t code) {
     return text;
 }
 
+/// Words that the texts no longer use, each with the word that names the same thing everywhere (the words for the
+/// player in docs/content.md). An English word matches whole, also with a plural "s"; the others match anywhere, but
+/// not where one of `unless` follows them.
+struct RetiredWord {
+    Locale locale;
+    std::string_view word;
+    std::string_view instead;
+    std::string_view unless = {};
+};
+
+constexpr RetiredWord k_retiredWords[] = {
+    {Locale::English, "tap", "click"},
+    {Locale::English, "year", "round"},
+    {Locale::English, "redraw", "re-draw"},
+    {Locale::English, "growth level", "development"},
+    {Locale::Japanese, "タップ", "クリック"},
+    {Locale::Japanese, "年目", "ラウンド"},
+    {Locale::Japanese, "ドロー", "抽選", "ン"},
+    {Locale::Japanese, "タイル", "マス"},
+    {Locale::Japanese, "土地", "地面"},
+    {Locale::SimplifiedChinese, "点按", "点击"},
+    {Locale::SimplifiedChinese, "轻触", "点击"},
+    {Locale::SimplifiedChinese, "本轮", "本回合"},
+    {Locale::TraditionalChinese, "點按", "點擊"},
+    {Locale::TraditionalChinese, "輕觸", "點擊"},
+    {Locale::TraditionalChinese, "本輪", "本回合"},
+};
+
+bool IsLetter(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+
+bool UsesWord(const std::string& text, const RetiredWord& retired) {
+    if (retired.locale != Locale::English) {
+        for (auto at = text.find(retired.word); at != std::string::npos; at = text.find(retired.word, at + 1))
+            if (retired.unless.empty() ||
+                text.compare(at + retired.word.size(), retired.unless.size(), retired.unless) != 0)
+                return true;
+        return false;
+    }
+    std::string lower = text;
+    std::ranges::transform(lower, lower.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });
+    for (auto at = lower.find(retired.word); at != std::string::npos; at = lower.find(retired.word, at + 1)) {
+        auto end = at + retired.word.size();
+        if (end < lower.size() && lower[end] == 's')
+            ++end;
+        if ((at == 0 || !IsLetter(lower[at - 1])) && (end == lower.size() || !IsLetter(lower[end])))
+            return true;
+    }
+    return false;
+}
+
 class TextCheck {
 public:
     explicit TextCheck(Findings& findings) : m_findings(findings) {}
@@ -115,6 +169,10 @@ private:
                                  fmt::join(found, " "), fmt::join(expected, " "));
             if (const auto fault = MarkupFault(*text); !fault.empty())
                 m_findings.AtKey(file, key, "{}: the {} text has {}", key, code, fault);
+            for (const RetiredWord& retired : k_retiredWords)
+                if (retired.locale == locale && UsesWord(*text, retired))
+                    m_findings.AtKey(file, key, "{}: the {} text says \"{}\", which the texts call \"{}\"", key, code,
+                                     retired.word, retired.instead);
             CheckDrawn(file, key, locale, *text);
         }
     }
@@ -179,8 +237,13 @@ void CheckTexts(Findings& findings) {
         check.CheckPresent("GroundTitle", row.ID, "the ground");
         check.CheckPresent("GroundDescription", row.ID, "the ground");
     }
-    for (const auto& row : TownSetting::Instance()->TownDataList)
+    for (const auto& row : TownSetting::Instance()->TownDataList) {
         check.CheckPresent("UIText", row.ID, "the town");
+        if (App::StageClearUtility::PreviousTown(row.ID))
+            check.CheckPresent("UIText", "TownLockText_" + row.ID, "the locked town");
+    }
+    for (const std::string_view id : Achievements::All)
+        check.CheckPresent("UIText", fmt::format("Achievement_{}", id), "the achievement");
     for (const auto& row : LevelSetting::Instance()->LevelDataList)
         check.CheckPresent("UIText", row.ID, "the level");
     for (const auto& row : DevelopmentLevelSetting::Instance()->DevelopmentLevelDataList)

@@ -89,7 +89,7 @@ const Tour k_tour("hud", [](Gallery& gallery) {
 
     Lifetime life;
     auto& message = SceneView<MessageWindow>();
-    life.Spawn(message.ShowTask(Converted("Special2"), TextTable::GetUIText("YesText"), true, true));
+    life.Spawn(message.ShowTask(Converted("Special2"), TextTable::GetUIText("ConfirmButton"), true, true));
     gallery.Wait(1);
     gallery.Shoot("message-portrait");
     life.Spawn(message.HideTask(true));
@@ -107,7 +107,8 @@ const Tour k_tour("hud", [](Gallery& gallery) {
                                 TextTable::GetUIText("NoText"), false, true));
     gallery.Wait(0.6f);
     gallery.Shoot("message-two-buttons");
-    life.Spawn(message.ShowTask_EndlessMode(Converted("Challenge"), TextTable::GetUIText("YesText")));
+    // The question before the endless rounds, answered by going on or by the end button.
+    life.Spawn(message.ShowTask_EndlessMode(Converted("GameClearText_Normal"), TextTable::GetUIText("InfiniteMode")));
     gallery.Wait(1);
     gallery.Shoot("message-endless");
     gallery.Tap("MessageWindow/Map");

@@ -1,5 +1,6 @@
 // torv-gallery DIR [TOUR [LOCALE]]: writes DIR/<locale>/<screen>.png for every screen, without a display.
-// It fails on any logged error, which includes overflowing labels, missing glyphs, texts and pictures.
+// It fails on any logged error, which includes overflowing labels, missing glyphs and pictures, and on a text that a
+// screen asks for and no table has.
 
 #include "Gallery.h"
 
@@ -28,5 +29,5 @@ int main(int argc, char** argv) {
             }
         }
     }
-    return Log::ErrorCount() == 0 ? 0 : 1;
+    return Log::ErrorCount() == 0 && Localization::MissingTextCount() == 0 ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include "core/settings/ItemSetting.h"
 #include "core/settings/SpecialSetting.h"
 #include "core/text/TextTable.h"
+#include "engine/runtime/Palette.h"
 #include "ingame/board/rewards/ItemView.h"
 #include "ingame/board/rewards/ItemViewManager.h"
 #include "ingame/board/rewards/RewardViews.h"
@@ -271,6 +272,18 @@ void HoverScreens(Gallery& gallery, Lifetime& life) {
     gallery.Wait(0.2f);
     gallery.Shoot("hover-commentary");
     info.HideInfo();
+    // Facilities that a text names by their group, or in a list, and what a group's name explains.
+    for (const auto& [facility, shot] :
+         {std::pair{"Apartment", "hover-facility-group"}, {"Consultancy", "hover-facility-list"}}) {
+        life.Spawn(info.ShowFacilityInfoTask(facility, {1300, 700}));
+        gallery.Wait(0.2f);
+        gallery.Shoot(shot);
+        info.HideInfo();
+    }
+    info.ShowCommentaryPanel(TextTable::GetCommentaryText("Gambling"), {700, 300});
+    gallery.Wait(0.2f);
+    gallery.Shoot("hover-group");
+    info.HideInfo();
 
     auto& items = Find<ItemViewManager>();
     const auto& item = *Longest(
@@ -285,6 +298,15 @@ void HoverScreens(Gallery& gallery, Lifetime& life) {
         life.Spawn(Find<ItemInfoPanelView>().ShowItemInfoPanelTask({.itemID = item.ID, .statusText = "3"}));
         gallery.Wait(0.2f);
         gallery.Shoot("item-info");
+    }
+    // The status lines that counting items write into their texts: how often one acted, and what one gives now.
+    for (const auto& [itemID, status, shot] :
+         {std::tuple{"RainCheck", fmt::format("({} : 3)", TextTable::GetUIText("ActivationCount")), "item-info-count"},
+          {"Bonsai", fmt::format("({}:x1.3)", TextTable::GetUIText("CurrentValue")), "item-info-value"}}) {
+        const std::string line = fmt::format("<color=#{}>{}</color>", Palette::ToHex(PaletteEntry::Blue), status);
+        life.Spawn(Find<ItemInfoPanelView>().ShowItemInfoPanelTask({.itemID = itemID, .statusText = line}));
+        gallery.Wait(0.2f);
+        gallery.Shoot(shot);
     }
 }
 

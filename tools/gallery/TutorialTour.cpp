@@ -20,7 +20,7 @@ Node* Shown(std::string_view path) {
 }
 
 /// The first run of a new player: every page of every dialogue is shot once it has been typed and its spotlight has
-/// settled, as "tutorial-<dialogue>-<page>".
+/// settled, as "tutorial-<dialogue>-<page>"; a last page that waits for an action, once it stands alone.
 const Tour k_tour("tutorial", [](Gallery& gallery) {
     Engine& engine = gallery.GetEngine();
     engine.StepUntil([] { return Shown("TitleButtons/Start") != nullptr; }, 10);
@@ -63,6 +63,15 @@ const Tour k_tour("tutorial", [](Gallery& gallery) {
             }
             if (dialogue && !dialogue->IsPlaying())
                 pageKey.clear();
+            // The last page of a dialogue that waits for an action stays up, without a prompt, until the action.
+            if (dialogue && dialogue->IsHeld()) {
+                const int heldPage = pageKey == dialogue->CurrentKey() ? page + 1 : 1;
+                if (const std::string name = fmt::format("tutorial-{}-{}", dialogue->CurrentKey(), heldPage);
+                    shot.insert(name).second) {
+                    engine.StepSeconds(0.4f);
+                    gallery.Shoot(name);
+                }
+            }
             if (Shown("TileSelect/Overlay")) {
                 engine.StepSeconds(0.3f);
                 engine.Tap(SceneManager::Instance().FindComponent<TileViewManager>()->GetTile(2, 2)->GetNode());

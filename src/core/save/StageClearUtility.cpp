@@ -7,6 +7,9 @@
 #include "core/settings/LevelSetting.h"
 #include "core/settings/TownSetting.h"
 
+#include <algorithm>
+#include <array>
+
 namespace Torv::App::StageClearUtility {
 namespace {
 
@@ -72,6 +75,15 @@ bool EndChallengeMode(const std::string& townID, int round, const BigInteger& to
     best = {round, totalReward};
     user.SaveUserData();
     return true;
+}
+
+std::optional<std::string_view> PreviousTown(std::string_view townID) {
+    static constexpr std::array<std::string_view, 5> k_chain{"OfficeTown", "ResourceTown", "MerchantTown", "RobotTown",
+                                                             "LuckyTown"};
+    const auto found = std::ranges::find(k_chain, townID);
+    if (found == k_chain.end() || found == k_chain.begin())
+        return std::nullopt;
+    return *(found - 1);
 }
 
 } // namespace Torv::App::StageClearUtility

@@ -40,7 +40,8 @@ std::string GetSpecialDescription(std::string_view key) {
 }
 
 std::string GetCommentaryText(std::string_view key) {
-    return GetText("CommentaryText", key);
+    // Only some icons have an explanation; a link to a facility shows the facility instead.
+    return key.empty() ? std::string() : Localization::GetIfAny("CommentaryText", key);
 }
 
 std::string GetGroundName(std::string_view key) {

@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-/// The player-visible texts in the current locale, markup unconverted. A missing entry is the empty text.
+/// The player-visible texts in the current locale, markup unconverted. A missing entry is the empty text, and is
+/// logged as a warning, except for an explanation: most icons and facilities have none.
 namespace Torv::App::TextTable {
 
 std::string GetUIText(std::string_view key);
@@ -14,6 +15,7 @@ std::string GetItemName(std::string_view key);
 std::string GetItemDescription(std::string_view key);
 std::string GetSpecialName(std::string_view key);
 std::string GetSpecialDescription(std::string_view key);
+/// Empty, without a warning, for a key that has no explanation.
 std::string GetCommentaryText(std::string_view key);
 std::string GetGroundName(std::string_view key);
 std::string GetGroundDescription(std::string_view key);

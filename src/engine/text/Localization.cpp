@@ -5,12 +5,17 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <span>
 
 namespace Torv {
 namespace {
 
 constexpr std::array<std::string_view, k_locales.size()> k_codes{"ja", "en", "zh-CN", "zh-TW"};
+
+constexpr std::string_view k_missingText = "The string table {} has no text \"{}\"";
+constexpr std::string_view k_missingTextStart = "The string table ";
+std::size_t g_missingTextCount = 0;
 
 struct Table {
     std::vector<std::string> keys;
@@ -21,6 +26,8 @@ struct State {
     Locale locale = Locale::English;
     std::filesystem::path folder;
     std::map<std::string, Table, std::less<>> tables;
+    /// The table and key of each missing text already logged.
+    std::set<std::pair<std::string, std::string>, std::less<>> reportedMissing;
     Subject<Locale> changed;
 };
 
@@ -113,6 +120,26 @@ Stream<Locale> Localization::OnChanged() {
 }
 
 std::string Localization::Get(std::string_view table, std::string_view key) {
+    if (!Find(table, key, Current())) {
+        auto& reported = TheState().reportedMissing;
+        if (reported.emplace(std::string(table), std::string(key)).second) {
+            ++g_missingTextCount;
+            Log::Warning(k_missingText, table, key);
+        }
+        return {};
+    }
+    return GetIfAny(table, key);
+}
+
+std::size_t Localization::MissingTextCount() {
+    return g_missingTextCount;
+}
+
+bool Localization::IsMissingTextWarning(std::string_view message) {
+    return message.starts_with(k_missingTextStart);
+}
+
+std::string Localization::GetIfAny(std::string_view table, std::string_view key) {
     const std::string* text = Find(table, key, Current());
     if (!text)
         return {};
@@ -132,6 +159,7 @@ std::vector<std::string> Localization::Keys(std::string_view table) {
 void Localization::Reset(std::filesystem::path folder) {
     TheState().folder = std::move(folder);
     TheState().tables.clear();
+    TheState().reportedMissing.clear();
     Select(Locale::English);
 }
 

@@ -32,8 +32,16 @@ public:
     /// Fires after the selected locale has really changed; Get already answers in the new one.
     static Stream<Locale> OnChanged();
 
-    /// The entry in the selected locale. An empty cell falls back to English; a missing key gives the empty text.
+    /// The entry in the selected locale. An empty cell falls back to English. A key that the table lacks gives the
+    /// empty text and is logged as a warning, once per table and key, so that a screen that asks for a text nobody
+    /// wrote shows up in the tests and the gallery.
     static std::string Get(std::string_view table, std::string_view key);
+    /// How many missing texts have been logged since the start, across resets.
+    static std::size_t MissingTextCount();
+    /// Whether a logged message is the warning of a missing text.
+    static bool IsMissingTextWarning(std::string_view message);
+    /// As Get, but a key that the table lacks is expected (an optional explanation) and gives the empty text quietly.
+    static std::string GetIfAny(std::string_view table, std::string_view key);
     /// The cell as it stands, without fallback; null when the table lacks the key.
     static const std::string* Find(std::string_view table, std::string_view key, Locale locale);
     /// In file order.

@@ -1,5 +1,6 @@
 #include "title/view/GameSelectView.h"
 
+#include "core/save/StageClearUtility.h"
 #include "core/save/UserData.h"
 #include "core/settings/TownSetting.h"
 #include "core/text/TextTable.h"
@@ -18,16 +19,6 @@ const std::vector<TownSetting::TownData>& Towns() {
 bool IsAnyTownUncleared() {
     auto& status = UserData::Instance()->StageClearStatus;
     return std::ranges::any_of(Towns(), [&](const auto& town) { return status.GetClearList(town.ID).empty(); });
-}
-
-/// The town whose clear opens a town; none for the first and for a town outside the chain.
-std::optional<std::string_view> PreviousTown(std::string_view townID) {
-    static constexpr std::array<std::string_view, 5> k_chain{"OfficeTown", "ResourceTown", "MerchantTown", "RobotTown",
-                                                             "LuckyTown"};
-    const auto found = std::ranges::find(k_chain, townID);
-    if (found == k_chain.end() || found == k_chain.begin())
-        return std::nullopt;
-    return *(found - 1);
 }
 
 } // namespace
@@ -87,7 +78,7 @@ void NormalModeView::ChangeLevel(int index) {
 }
 
 void NormalModeView::CheckLock(const std::string& townID) {
-    const auto previous = PreviousTown(townID);
+    const auto previous = StageClearUtility::PreviousTown(townID);
     if (townID == "OfficeTown" || !previous) {
         m_isLock = false;
         m_lockObject->SetActive(false);

@@ -9,6 +9,7 @@
 #include "ingame/InGameLayout.h"
 #include "ingame/board/rewards/ItemView.h"
 #include "ingame/board/tiles/TileViewManager.h"
+#include "ingame/flow/FlowText.h"
 #include "ingame/flow/menu/RunState.h"
 #include "ingame/flow/windows/FirstClick.h"
 #include "ingame/panels/cards/CardText.h"
@@ -101,7 +102,7 @@ Task<> StageRecordView::BuildPage(int index, CancellationToken token) {
     Node& list = m_parts.scrollRect->Content();
     list.DestroyChildren();
     m_currentIndex = index;
-    m_parts.yearText->SetText(fmt::format("{0} {1}", index + 1, TextTable::GetUIText("RecordYearsText")));
+    m_parts.yearText->SetText(FormatText(TextTable::GetUIText("RecordRoundFormat"), index + 1));
 
     const auto& record = *m_recordDataList->at(static_cast<std::size_t>(index));
     m_parts.targetAmountText->SetValue(record.targetAmount);

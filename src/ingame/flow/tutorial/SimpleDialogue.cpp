@@ -55,7 +55,7 @@ Task<> SimpleDialogue::InitializeTask(std::string plainText, CancellationToken) 
     co_await Tweens::Scale(GetNode(), 1, 0.4f).SetUnscaled();
 }
 
-Task<> SimpleDialogue::ShowTextTask(std::string plainText, CancellationToken token) {
+Task<> SimpleDialogue::ShowTextTask(std::string plainText, CancellationToken token, bool isDismissed) {
     _textLabel.SetColor({0, 0, 0, 0});
     co_await NextFrame();
     SetText(std::move(plainText));
@@ -64,7 +64,7 @@ Task<> SimpleDialogue::ShowTextTask(std::string plainText, CancellationToken tok
     _typewriter.StartTyping();
     const Handle<SimpleDialogue> self(this);
     co_await WaitUntil([self] { return !self || !self->_typewriter.IsTyping(); });
-    if (token.IsCancelled() || !self || !_inputAction)
+    if (token.IsCancelled() || !self || !_inputAction || !isDismissed)
         co_return;
     SetWaitingForPress(true);
     co_await _inputAction->OnStarted().First();

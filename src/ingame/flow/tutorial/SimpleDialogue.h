@@ -19,8 +19,9 @@ public:
 
     /// Pops the balloon in with the text, not yet typed.
     Task<> InitializeTask(std::string plainText, CancellationToken token);
-    /// Types one page and completes when the player dismisses it.
-    Task<> ShowTextTask(std::string plainText, CancellationToken token);
+    /// Types one page and completes when the player dismisses it. A page that asks the player to act on the screen
+    /// (`isDismissed` false) shows no prompt to go on, and completes as soon as it is typed.
+    Task<> ShowTextTask(std::string plainText, CancellationToken token, bool isDismissed = true);
     Task<> EndTask(CancellationToken token);
 
     bool IsTyping() const { return _typewriter.IsTyping(); }

@@ -62,7 +62,7 @@ Task<> TutorialDialogueView::PlayDialogueTask(std::string key, bool manualEndDia
     m_parts.rootRect->SetActive(true);
     m_parts.maskParentRect->SetActive(true);
 
-    co_await InternalPlayDialogTask(std::move(key));
+    co_await InternalPlayDialogTask(std::move(key), manualEndDialogue);
     if (!self)
         co_return;
 
@@ -115,7 +115,7 @@ Task<> TutorialDialogueView::CloseTask() {
     UpdateBlocker();
 }
 
-Task<> TutorialDialogueView::InternalPlayDialogTask(std::string key) {
+Task<> TutorialDialogueView::InternalPlayDialogTask(std::string key, bool manualEndDialogue) {
     const Handle<TutorialDialogueView> self(this);
     std::vector<TutorialSection> pages = m_sectionGroup.GetSections(key);
     if (pages.empty()) {
@@ -135,6 +135,8 @@ Task<> TutorialDialogueView::InternalPlayDialogTask(std::string key) {
     co_await m_parts.dialog->InitializeTask(pages.front().comment(), m_life.Token());
     bool isOpen = false;
     for (const TutorialSection& page : pages) {
+        // The last page of a section that stays open asks for an action on the board or a card, which ends it.
+        const bool isDismissed = !manualEndDialogue || &page != &pages.back();
         if (!self)
             co_return;
         std::vector<Task<>> steps;
@@ -153,7 +155,7 @@ Task<> TutorialDialogueView::InternalPlayDialogTask(std::string key) {
         }
         if (const auto& position = page.windowPosition())
             balloon.SetAnchoredPosition(*position);
-        steps.push_back(m_parts.dialog->ShowTextTask(page.comment(), m_life.Token()));
+        steps.push_back(m_parts.dialog->ShowTextTask(page.comment(), m_life.Token(), isDismissed));
         co_await WhenAll(std::move(steps));
     }
 }

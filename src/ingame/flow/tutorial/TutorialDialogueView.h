@@ -51,7 +51,7 @@ protected:
     void Start() override;
 
 private:
-    Task<> InternalPlayDialogTask(std::string key);
+    Task<> InternalPlayDialogTask(std::string key, bool manualEndDialogue);
     Task<> CloseTask();
     void UpdateBlocker();
 

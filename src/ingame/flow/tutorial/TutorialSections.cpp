@@ -2,8 +2,10 @@
 
 #include "core/text/TextTable.h"
 #include "core/text/TextUtility.h"
+#include "engine/text/Localization.h"
 #include "ingame/InGameLayout.h"
 #include "ingame/flow/windows/MessageWindow.h"
+#include "ui/input/DoubleClickChecker.h"
 
 #include <algorithm>
 #include <regex>
@@ -49,7 +51,12 @@ SerializedTutorialSection::SerializedTutorialSection(std::string commentKey, std
       m_windowPosition(windowPosition.value_or(Vec2{})) {}
 
 std::vector<TutorialSection> SerializedTutorialSection::ConvertSections() const {
-    const std::string text = TextUtility::ConvertTagText(TextTable::GetDialogueText(m_localizedCommentKey));
+    // A page about picking a card has its own words for players who confirm with one click.
+    const std::string oneClickKey = m_localizedCommentKey + "_OneClick";
+    const bool isOneClick = !DoubleClickChecker::m_enabled &&
+                            Localization::Find("Dialogue", oneClickKey, Localization::Current()) != nullptr;
+    const std::string text =
+        TextUtility::ConvertTagText(TextTable::GetDialogueText(isOneClick ? oneClickKey : m_localizedCommentKey));
     std::vector<TutorialSection> pages;
     for (std::string& page : SplitPages(text)) {
         const bool isFirst = pages.empty();
