@@ -18,9 +18,9 @@ public:
         : _typewriter(typewriter), _textLabel(textLabel), m_chromeHeight(chromeHeight), m_minHeight(minHeight) {}
 
     /// Pops the balloon in with the text, not yet typed.
-    Task<> InitializeTask(std::string plainText, CancellationToken token);
+    Task<> InitializeTask(LiveText plainText, CancellationToken token);
     /// Types one page and completes when the player dismisses it.
-    Task<> ShowTextTask(std::string plainText, CancellationToken token);
+    Task<> ShowTextTask(LiveText plainText, CancellationToken token);
     Task<> EndTask(CancellationToken token);
 
     bool IsTyping() const { return _typewriter.IsTyping(); }
@@ -34,7 +34,9 @@ protected:
     void Start() override;
 
 private:
-    void SetText(std::string plainText);
+    void SetText(LiveText plainText);
+    /// Sizes the balloon to its text and keeps it on the screen.
+    void FitText();
     void SetWaitingForPress(bool isWaiting);
 
     TypewriterLabel& _typewriter;

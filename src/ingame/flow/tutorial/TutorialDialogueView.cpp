@@ -132,7 +132,7 @@ Task<> TutorialDialogueView::InternalPlayDialogTask(std::string key) {
     spot.SetAnchoredPosition(withMask == pages.end() ? Vec2{} : Vec2{withMask->maskRect()->x, withMask->maskRect()->y});
     spot.SetSize({0, 0});
 
-    co_await m_parts.dialog->InitializeTask(pages.front().comment(), m_life.Token());
+    co_await m_parts.dialog->InitializeTask(pages.front().text(), m_life.Token());
     bool isOpen = false;
     for (const TutorialSection& page : pages) {
         if (!self)
@@ -153,7 +153,7 @@ Task<> TutorialDialogueView::InternalPlayDialogTask(std::string key) {
         }
         if (const auto& position = page.windowPosition())
             balloon.SetAnchoredPosition(*position);
-        steps.push_back(m_parts.dialog->ShowTextTask(page.comment(), m_life.Token()));
+        steps.push_back(m_parts.dialog->ShowTextTask(page.text(), m_life.Token()));
         co_await WhenAll(std::move(steps));
     }
 }

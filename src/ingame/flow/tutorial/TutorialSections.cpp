@@ -49,12 +49,20 @@ SerializedTutorialSection::SerializedTutorialSection(std::string commentKey, std
       m_windowPosition(windowPosition.value_or(Vec2{})) {}
 
 std::vector<TutorialSection> SerializedTutorialSection::ConvertSections() const {
-    const std::string text = TextUtility::ConvertTagText(TextTable::GetDialogueText(m_localizedCommentKey));
+    const auto pagesOf = [](const std::string& key) {
+        return SplitPages(TextUtility::ConvertTagText(TextTable::GetDialogueText(key)));
+    };
     std::vector<TutorialSection> pages;
-    for (std::string& page : SplitPages(text)) {
+    for (std::string& page : pagesOf(m_localizedCommentKey)) {
         const bool isFirst = pages.empty();
+        // The page of the same number in whichever locale is selected; a translation with fewer pages shows none.
+        LiveText text = [pagesOf, key = m_localizedCommentKey, index = pages.size()] {
+            const std::vector<std::string> all = pagesOf(key);
+            return index < all.size() ? all[index] : std::string();
+        };
         pages.emplace_back(std::move(page), isFirst && m_useMaskRect ? std::optional(m_maskRect) : std::nullopt,
-                           isFirst && m_useWindowPosition ? std::optional(m_windowPosition) : std::nullopt);
+                           isFirst && m_useWindowPosition ? std::optional(m_windowPosition) : std::nullopt,
+                           std::move(text));
     }
     return pages;
 }
