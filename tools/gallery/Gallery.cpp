@@ -1,10 +1,13 @@
 #include "Gallery.h"
 
+#include "LanguageSwitch.h"
+
 #include "engine/widgets/Dropdown.h"
 
 namespace Torv {
 
-Gallery::Gallery(const std::filesystem::path& folder, Locale locale) : m_folder(folder / LocaleCode(locale)) {
+Gallery::Gallery(const std::filesystem::path& folder, Locale locale)
+    : m_folder(folder / LocaleCode(locale)), m_locale(locale) {
     std::filesystem::create_directories(m_folder);
     Find("OptionLanguage").GetInChildren<Dropdown>()->SetValue(static_cast<int>(locale));
 }
@@ -15,6 +18,17 @@ void Gallery::Shoot(const std::string& screen) {
     for (const Node* root : {&GetEngine().Scenes().Root(), &GetEngine().Scenes().PersistentRoot()})
         for (const auto& problem : FindTextProblems(*root))
             Log::Error("{}: {}", file.string(), problem);
+    CheckLanguageSwitch(file);
+}
+
+void Gallery::CheckLanguageSwitch(const std::filesystem::path& file) {
+    Dropdown& language = *Find("OptionLanguage").GetInChildren<Dropdown>();
+    const Locale target = SwitchTarget(m_locale);
+    language.SetValue(static_cast<int>(target));
+    for (const auto& stale :
+         FindStaleTexts({&GetEngine().Scenes().Root(), &GetEngine().Scenes().PersistentRoot()}, m_locale, target))
+        Log::Error("{}: {}", file.string(), stale);
+    language.SetValue(static_cast<int>(m_locale));
 }
 
 std::map<std::string, std::function<void(Gallery&)>>& Tour::All() {
