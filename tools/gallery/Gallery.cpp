@@ -6,8 +6,7 @@
 
 namespace Torv {
 
-Gallery::Gallery(const std::filesystem::path& folder, Locale locale)
-    : m_folder(folder / LocaleCode(locale)), m_locale(locale) {
+Gallery::Gallery(const std::filesystem::path& folder, Locale locale) : m_folder(folder / LocaleCode(locale)) {
     std::filesystem::create_directories(m_folder);
     Find("OptionLanguage").GetInChildren<Dropdown>()->SetValue(static_cast<int>(locale));
 }
@@ -23,12 +22,13 @@ void Gallery::Shoot(const std::string& screen) {
 
 void Gallery::CheckLanguageSwitch(const std::filesystem::path& file) {
     Dropdown& language = *Find("OptionLanguage").GetInChildren<Dropdown>();
-    const Locale target = SwitchTarget(m_locale);
+    const Locale shown = Localization::Current();
+    const Locale target = SwitchTarget(shown);
     language.SetValue(static_cast<int>(target));
     for (const auto& stale :
-         FindStaleTexts({&GetEngine().Scenes().Root(), &GetEngine().Scenes().PersistentRoot()}, m_locale, target))
+         FindStaleTexts({&GetEngine().Scenes().Root(), &GetEngine().Scenes().PersistentRoot()}, shown, target))
         Log::Error("{}: {}", file.string(), stale);
-    language.SetValue(static_cast<int>(m_locale));
+    language.SetValue(static_cast<int>(shown));
 }
 
 std::map<std::string, std::function<void(Gallery&)>>& Tour::All() {

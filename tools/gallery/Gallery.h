@@ -19,7 +19,6 @@ private:
     void CheckLanguageSwitch(const std::filesystem::path& file);
 
     std::filesystem::path m_folder;
-    Locale m_locale;
 };
 
 /// A walk through some screens. Defining one, as a static object, adds it to the gallery.
