@@ -80,6 +80,29 @@ TEST_F(BarAndRankingTest, TheRankingShowsTheSevenBestInOrder) {
     EXPECT_TRUE(Shown().empty());
 }
 
+// Rows made before and after a change of language read alike.
+TEST_F(BarAndRankingTest, RowNamesFollowAChangeOfLanguage) {
+    const auto names = [&] {
+        std::vector<std::string> texts;
+        for (auto* row : View<RewardRankingUIView>().Rows())
+            for (const Label* label : row->GetNode().GetAllInChildren<Label>())
+                texts.push_back(label->Text());
+        return texts;
+    };
+    Add({0, 0});
+    Update({0, 0}, 10, 10);
+    Wait(0.6f);
+    ASSERT_TRUE(std::ranges::count(names(), "Power Plant"));
+
+    Localization::Select(Locale::Japanese);
+    Add({1, 0}, "EnergyFactory");
+    Update({1, 0}, 5, 5);
+    Wait(0.6f);
+    EXPECT_EQ(std::ranges::count(names(), "発電所"), 2);
+    EXPECT_EQ(std::ranges::count(names(), "Power Plant"), 0);
+    Localization::Select(Locale::English);
+}
+
 TEST_F(BarAndRankingTest, TheControllerHandsEachCallToTheListAndEndsWithIt) {
     auto& ranking = View<RewardRankingUIView>();
     RewardRankingViewController controller(ranking);

@@ -179,6 +179,34 @@ TEST_F(DialogueViewTest, TheClickPromptShowsOnlyWhileAClickEndsThePage) {
     EXPECT_FALSE(View().GetParts().blockMaskRect->IsActiveInHierarchy());
 }
 
+// Whether the page was typing or waiting for its press, it shows whole in the new language, in a balloon that fits it.
+TEST_F(DialogueViewTest, APageFollowsAChangeOfLanguage) {
+    for (const bool whileTyping : {true, false}) {
+        SCOPED_TRACE(whileTyping ? "while typing" : "once typed");
+        Localization::Select(Locale::English);
+        const SimpleDialogue& balloon = *View().GetParts().dialog;
+        Label& text = *balloon.GetNode().Find("Text")->Get<Label>();
+        Task<> play = View().PlayDialogueTask("Section1", false);
+        ASSERT_TRUE(GetEngine().StepUntil([&] { return balloon.IsTyping(); }, 2));
+        if (!whileTyping)
+            ASSERT_TRUE(GetEngine().StepUntil([&] { return balloon.IsWaitingForPress(); }, 10));
+        const std::string english = text.Text();
+
+        Localization::Select(Locale::Japanese);
+        std::vector<std::string> japanese;
+        for (const TutorialSection& page : InGameTutorialSections().GetSections("Section1"))
+            japanese.push_back(page.comment());
+        EXPECT_EQ(text.Text(), japanese.front());
+        EXPECT_NE(text.Text(), english);
+        EXPECT_FALSE(balloon.IsTyping());
+        EXPECT_GE(text.visibleCharacters.value_or(0), std::ssize(text.Parsed().characters));
+        EXPECT_GE(text.GetNode().Size().y, std::ceil(text.PreferredSize().y));
+        EXPECT_GE(PressThrough(play), 1);
+        ASSERT_TRUE(play.IsDone());
+    }
+    Localization::Select(Locale::English);
+}
+
 TEST_F(DialogueViewTest, OverlappingDialoguesTakeTurnsAndLeaveNoPauseBehind) {
     // As the first payout and the first resource may come together, or a held dialogue meet the next one.
     const struct {

@@ -338,7 +338,7 @@ TEST_F(WidgetTest, AGifChangesFrameOnceItsDelayIsReachedInGameTime) {
 
 TEST_F(WidgetTest, HoverShowsItsTargetAndItsCommentaryOnlyWhileThePointerIsOver) {
     struct Panel : Component, App::ICommentaryPanel {
-        void ShowCommentaryPanel(const std::string& text, Vec2) override { shown.push_back(text); }
+        void ShowCommentaryPanel(LiveText text, Vec2) override { shown.push_back(text.Resolve()); }
         void HideInfo() override { ++hides; }
         std::vector<std::string> shown;
         int hides = 0;

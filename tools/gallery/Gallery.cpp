@@ -1,5 +1,7 @@
 #include "Gallery.h"
 
+#include "LanguageSwitch.h"
+
 #include "engine/widgets/Dropdown.h"
 
 namespace Torv {
@@ -15,6 +17,18 @@ void Gallery::Shoot(const std::string& screen) {
     for (const Node* root : {&GetEngine().Scenes().Root(), &GetEngine().Scenes().PersistentRoot()})
         for (const auto& problem : FindTextProblems(*root))
             Log::Error("{}: {}", file.string(), problem);
+    CheckLanguageSwitch(file);
+}
+
+void Gallery::CheckLanguageSwitch(const std::filesystem::path& file) {
+    Dropdown& language = *Find("OptionLanguage").GetInChildren<Dropdown>();
+    const Locale shown = Localization::Current();
+    const Locale target = SwitchTarget(shown);
+    language.SetValue(static_cast<int>(target));
+    for (const auto& stale :
+         FindStaleTexts({&GetEngine().Scenes().Root(), &GetEngine().Scenes().PersistentRoot()}, shown, target))
+        Log::Error("{}: {}", file.string(), stale);
+    language.SetValue(static_cast<int>(shown));
 }
 
 std::map<std::string, std::function<void(Gallery&)>>& Tour::All() {

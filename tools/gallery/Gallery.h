@@ -14,6 +14,10 @@ public:
     void Shoot(const std::string& screen);
 
 private:
+    /// Switches the language while the screen is shown, logs as an error every text that stays in the old one, and
+    /// switches back.
+    void CheckLanguageSwitch(const std::filesystem::path& file);
+
     std::filesystem::path m_folder;
 };
 

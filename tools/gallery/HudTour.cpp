@@ -27,8 +27,13 @@ using App::InGame::SceneView;
 constexpr const char* k_messageButton = "MessageWindow/Window/Message/Panel/Buttons/Button";
 constexpr const char* k_drawSkip = "FacilitySelect/Root/Buttons/Skip";
 
-std::string Converted(const char* key) {
-    return App::TextUtility::ConvertTagText(TextTable::GetUIText(key));
+/// As the game hands them to the message window: following the locale.
+LiveText Converted(const char* key) {
+    return App::TextUtility::LiveTagText(TextTable::Follow(TextTable::GetUIText, key));
+}
+
+LiveText Text(const char* key) {
+    return TextTable::Follow(TextTable::GetUIText, key);
 }
 
 bool IsShown(Gallery& gallery, const char* path) {
@@ -89,26 +94,27 @@ const Tour k_tour("hud", [](Gallery& gallery) {
 
     Lifetime life;
     auto& message = SceneView<MessageWindow>();
-    life.Spawn(message.ShowTask(Converted("Special2"), TextTable::GetUIText("ConfirmButton"), true, true));
+    life.Spawn(message.ShowTask(Converted("Special2"), Text("ConfirmButton"), true, true));
     gallery.Wait(1);
     gallery.Shoot("message-portrait");
     life.Spawn(message.HideTask(true));
     gallery.Wait(1);
     const std::string rewards =
         EndStageController::TokenLines({.RelotteryTokenCount = 2, .ReplaceTokenCount = 1, .ShopMoneyCount = 16});
-    life.Spawn(
-        message.ShowTask(App::TextUtility::ConvertTagText(FormatText(TextTable::GetUIText("StageRewordText"), rewards)),
-                         TextTable::GetUIText("ConfirmButton"), false, false));
+    life.Spawn(message.ShowTask(
+        [rewards] {
+            return App::TextUtility::ConvertTagText(FormatText(TextTable::GetUIText("StageRewordText"), rewards));
+        },
+        Text("ConfirmButton"), false, false));
     gallery.Wait(1);
     gallery.Shoot("message-rewards");
     life.Spawn(message.HideTask(true));
     gallery.Wait(1);
-    life.Spawn(message.ShowTask(Converted("ContinueDestructionText"), TextTable::GetUIText("YesText"),
-                                TextTable::GetUIText("NoText"), false, true));
+    life.Spawn(message.ShowTask(Converted("ContinueDestructionText"), Text("YesText"), Text("NoText"), false, true));
     gallery.Wait(0.6f);
     gallery.Shoot("message-two-buttons");
     // The question before the endless rounds, answered by going on or by the end button.
-    life.Spawn(message.ShowTask_EndlessMode(Converted("GameClearText_Normal"), TextTable::GetUIText("InfiniteMode")));
+    life.Spawn(message.ShowTask_EndlessMode(Converted("GameClearText_Normal"), Text("InfiniteMode")));
     gallery.Wait(1);
     gallery.Shoot("message-endless");
     gallery.Tap("MessageWindow/Map");

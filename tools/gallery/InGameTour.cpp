@@ -4,12 +4,14 @@
 #include "core/run/PlayData.h"
 #include "core/settings/LevelSetting.h"
 #include "core/settings/StageSetting.h"
+#include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Label.h"
 #include "ingame/InGameScene.h"
 #include "ingame/board/rewards/MoneyView.h"
 #include "ingame/board/tiles/TileView.h"
 #include "ingame/board/tiles/TileViewManager.h"
 #include "model/run/GameLogic.h"
+#include "ui/options/OptionMenu.h"
 
 namespace Torv {
 namespace {
@@ -202,6 +204,23 @@ const Tour k_tour("ingame", [](Gallery& gallery) {
         run.ClearStage();
     run.Play(20);
     gallery.Shoot("ingame-late");
+
+    // The language changed in the middle of a round, through the pause menu: English, or Japanese after English.
+    Lifetime life;
+    gallery.Tap("MenuButton");
+    gallery.Wait(0.5f);
+    gallery.Tap("MainMenu/Root/Panel/Buttons/Options");
+    gallery.Wait(0.5f);
+    Dropdown& language = *gallery.Find("OptionLanguage").GetInChildren<Dropdown>();
+    const int before = language.Value();
+    language.SetValue(
+        static_cast<int>(Localization::Current() == Locale::English ? Locale::Japanese : Locale::English));
+    life.Spawn(App::OptionMenu::Instance()->CloseTask());
+    gallery.Wait(0.5f);
+    gallery.Tap("MainMenu/Root/Panel/Buttons/Close");
+    gallery.Wait(0.5f);
+    gallery.Shoot("ingame-late-language-changed");
+    language.SetValue(before);
 
     run.SetMoney(0);
     run.WaitFor(k_messageButton);

@@ -268,7 +268,7 @@ void HoverScreens(Gallery& gallery, Lifetime& life) {
     gallery.Wait(0.2f);
     gallery.Shoot("hover-facility");
     info.HideInfo();
-    info.ShowCommentaryPanel(TextTable::GetCommentaryText("DevGoldenAge"), {700, 300});
+    info.ShowCommentaryPanel(TextTable::Follow(TextTable::GetCommentaryText, "DevGoldenAge"), {700, 300});
     gallery.Wait(0.2f);
     gallery.Shoot("hover-commentary");
     info.HideInfo();

@@ -22,9 +22,10 @@ const Tour k_tour("system", [](Gallery& gallery) {
     gallery.Wait(0.5f);
 
     Core::DialogManager::GetSystemDialog()
-        .Setup(TextTable::GetUIText("ConfirmButton"), TextTable::GetUIText("ContinueDestructionText"),
-               {DialogButtonData::DecideButton(TextTable::GetUIText("YesText")),
-                DialogButtonData::DecideButton(TextTable::GetUIText("NoText"))})
+        .Setup(TextTable::Follow(TextTable::GetUIText, "ConfirmButton"),
+               TextTable::Follow(TextTable::GetUIText, "ContinueDestructionText"),
+               {DialogButtonData::DecideButton(TextTable::Follow(TextTable::GetUIText, "YesText")),
+                DialogButtonData::DecideButton(TextTable::Follow(TextTable::GetUIText, "NoText"))})
         .Open();
     gallery.Wait(0.6f);
     gallery.Shoot("dialog");

@@ -79,10 +79,19 @@ const Texts& TextsFor(Locale locale) {
     return texts.at(static_cast<std::size_t>(locale));
 }
 
+/// One of the texts, following the locale as the game's own texts do.
+LiveText Live(const char* Texts::* field) {
+    return [field] { return std::string(TextsFor(Localization::Current()).*field); };
+}
+
+LiveText Speed(std::size_t index) {
+    return [index] { return std::string(TextsFor(Localization::Current()).speeds.at(index)); };
+}
+
 /// Builds the window and returns the button that the pointer should press.
-Button& BuildWindow(Node& root, const Texts& texts) {
+Button& BuildWindow(Node& root) {
     Node& window = AddPanel(root, "WidgetsWindow", {1600, 900}).GetNode();
-    AddBanner(window, texts.title);
+    AddBanner(window, Live(&Texts::title));
 
     Node& left = window.AddChild("Controls").Place({0, 1}, {64, -96}, {680, 720});
     auto& column = left.Add<ColumnLayout>(k_gapLarge);
@@ -91,27 +100,27 @@ Button& BuildWindow(Node& root, const Texts& texts) {
     // One pointer cannot both hover a button and press another. Enter reaches every ancestor of what it hits, so the
     // pressed button is a child of the hovered one, set beside it.
     Node& buttons = left.AddChild("Buttons").SetSize({680, 2 * 96 + k_gap});
-    Button& normal = AddButton(buttons, "Normal", texts.normal, ButtonStyle::Primary, {320, 96});
+    Button& normal = AddButton(buttons, "Normal", Live(&Texts::normal), ButtonStyle::Primary, {320, 96});
     normal.GetNode().Place({0, 1}, {0, 0}, {320, 96});
-    Button& hovered = AddButton(buttons, "Hovered", texts.hovered, ButtonStyle::Primary, {320, 96});
+    Button& hovered = AddButton(buttons, "Hovered", Live(&Texts::hovered), ButtonStyle::Primary, {320, 96});
     hovered.GetNode().Place({1, 1}, {0, 0}, {320, 96});
-    Button& pressed = AddButton(hovered.GetNode(), "Pressed", texts.pressed, ButtonStyle::Primary, {320, 96});
+    Button& pressed = AddButton(hovered.GetNode(), "Pressed", Live(&Texts::pressed), ButtonStyle::Primary, {320, 96});
     pressed.GetNode().Place({1, 1}, {0, -96 - k_gap}, {320, 96});
-    Button& disabled = AddButton(buttons, "Disabled", texts.disabled, ButtonStyle::Primary, {320, 96});
+    Button& disabled = AddButton(buttons, "Disabled", Live(&Texts::disabled), ButtonStyle::Primary, {320, 96});
     disabled.GetNode().Place({0, 0}, {0, 0}, {320, 96});
     disabled.SetInteractable(false);
 
-    AddToggle(left, "Toggle", texts.toggle, 680).SetIsOnWithoutNotify(true);
+    AddToggle(left, "Toggle", Live(&Texts::toggle), 680).SetIsOnWithoutNotify(true);
 
     Node& volume = left.AddChild("Volume").SetSize({680, k_touchSize});
-    AddLabel(volume, "Label", texts.volume, {200, k_touchSize})
+    AddLabel(volume, "Label", Live(&Texts::volume), {200, k_touchSize})
         .SetAlign(TextAlign::Left)
         .GetNode()
         .Place({0, 0.5f}, {0, 0}, {200, k_touchSize});
     AddSlider(volume, "Slider", 460).SetValueWithoutNotify(0.65f);
     volume.Find("Slider")->Place({1, 0.5f}, {0, 0}, {460, k_touchSize});
 
-    Dropdown& dropdown = AddDropdown(left, "Dropdown", {texts.speeds[0], texts.speeds[1], texts.speeds[2]}, 460);
+    Dropdown& dropdown = AddDropdown(left, "Dropdown", {Speed(0), Speed(1), Speed(2)}, 460);
     dropdown.SetValueWithoutNotify(1);
 
     Node& right = window.AddChild("Texts").Place({1, 1}, {-64, -96}, {720, 720});
@@ -119,7 +128,8 @@ Button& BuildWindow(Node& root, const Texts& texts) {
     list.GetNode().Place({0.5f, 1}, {0, 0}, {720, 300});
     for (int row = 1; row <= 8; ++row) {
         Image& plate = AddPanel(list.Content(), fmt::format("Row{}", row), {0, 80}, PanelStyle::Card);
-        AddLabel(plate.GetNode(), "Label", fmt::format("{} {}", texts.row, row), {})
+        AddLabel(plate.GetNode(), "Label",
+                 [row] { return fmt::format("{} {}", TextsFor(Localization::Current()).row, row); }, {})
             .SetAlign(TextAlign::Left)
             .GetNode()
             .Stretch(k_gap, 0, k_gap, 0);
@@ -128,15 +138,14 @@ Button& BuildWindow(Node& root, const Texts& texts) {
 
     Node& inset = AddPanel(right, "Paragraph", {720, 388}, PanelStyle::Inset).GetNode();
     inset.Place({0.5f, 0}, {0, 0}, {720, 388});
-    AddLabel(inset, "Text", texts.paragraph, {}, TextStyle::Paragraph).GetNode().Stretch(24);
+    AddLabel(inset, "Text", Live(&Texts::paragraph), {}, TextStyle::Paragraph).GetNode().Stretch(24);
     return pressed;
 }
 
 const Tour k_tour("Widgets", [](Gallery& gallery) {
     SceneManager& scenes = gallery.GetEngine().Scenes();
-    const Texts& texts = TextsFor(Localization::Current());
     Button* pressed = nullptr;
-    scenes.AddScene("Widgets", [&](Node& root) { pressed = &BuildWindow(root, texts); });
+    scenes.AddScene("Widgets", [&](Node& root) { pressed = &BuildWindow(root); });
     scenes.LoadScene("Widgets");
     gallery.Wait(0.5f);
 

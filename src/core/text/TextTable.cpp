@@ -56,4 +56,8 @@ std::string GetDialogueText(std::string_view key) {
     return GetText("Dialogue", key);
 }
 
+LiveText Follow(std::string (*get)(std::string_view), std::string key) {
+    return [get, key = std::move(key)] { return get(key); };
+}
+
 } // namespace Torv::App::TextTable

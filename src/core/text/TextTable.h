@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/text/LiveText.h"
+
 #include <string>
 #include <string_view>
 
@@ -20,5 +22,9 @@ std::string GetCommentaryText(std::string_view key);
 std::string GetGroundName(std::string_view key);
 std::string GetGroundDescription(std::string_view key);
 std::string GetDialogueText(std::string_view key);
+
+/// What one of the above gives for `key`, followed again after each change of locale:
+/// `label.SetText(Follow(GetItemName, id))`.
+LiveText Follow(std::string (*get)(std::string_view), std::string key);
 
 } // namespace Torv::App::TextTable

@@ -66,4 +66,8 @@ std::string ConvertTagText(std::string text) {
     return text;
 }
 
+LiveText LiveTagText(LiveText text) {
+    return [text = std::move(text)] { return ConvertTagText(text.Resolve()); };
+}
+
 } // namespace Torv::App::TextUtility

@@ -31,6 +31,8 @@ public:
 
     /// With its tags.
     const std::string& Text() const { return m_markup; }
+    /// Where the text comes from: a recipe is followed again after each change of locale.
+    const LiveText& Source() const { return m_source; }
     void SetText(LiveText text);
     const RichText& Parsed() const { return m_text; }
 

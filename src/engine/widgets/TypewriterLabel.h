@@ -11,8 +11,9 @@ class TypewriterLabel : public Component {
 public:
     explicit TypewriterLabel(Label& label) : m_label(label) {}
 
-    /// Hands the text to the label, with nothing of it visible until `StartTyping`.
-    void SetText(std::string text) {
+    /// Hands the text to the label, with nothing of it visible until `StartTyping`. After a change of locale, a text
+    /// that has begun to show is shown whole in the new one.
+    void SetText(LiveText text) {
         m_label.SetText(std::move(text));
         m_writer.SetText(m_label.Parsed());
         Show();
@@ -34,6 +35,10 @@ public:
     Stream<> OnTextShown() { return m_writer.OnTextShown(); }
 
 protected:
+    void OnAttach() override {
+        Localization::OnChanged().Subscribe([this] { Follow(); }).AddTo(Life());
+    }
+
     void Update() override {
         if (!m_writer.IsTyping())
             return;
@@ -43,6 +48,16 @@ protected:
 
 private:
     void Show() { m_label.visibleCharacters = m_writer.VisibleCount(); }
+
+    void Follow() {
+        const bool begun = m_writer.IsTyping() || m_writer.VisibleCount() > 0;
+        m_writer.SetText(m_label.Parsed());
+        if (begun) {
+            m_writer.Start();
+            m_writer.Skip();
+        }
+        Show();
+    }
 
     Label& m_label;
     Typewriter m_writer;

@@ -38,6 +38,10 @@
 namespace Torv::App::InGame::View {
 namespace {
 
+LiveText UIText(const char* key) {
+    return TextTable::Follow(TextTable::GetUIText, key);
+}
+
 constexpr const char* k_challengeLevelID = "Challenge";
 /// A failed run that lasted longer than this many stages goes into the history as a success, whatever its level.
 constexpr int k_successfulStageCount = 10;
@@ -87,9 +91,10 @@ Task<> EndStageController::StopStageTask() {
 
 Task<> EndStageController::ClearMessageTask(StageEndArgs args) {
     co_await m_views.messageWindow.ShowTask(
-        FormatText(TextUtility::ConvertTagText(TextTable::GetUIText("StageClearText")),
-                   Core::ToCustomString(args.TargetAmount, 2)),
-        TextTable::GetUIText("StageClearButton"), true, true);
+        [target = Core::ToCustomString(args.TargetAmount, 2)] {
+            return FormatText(TextUtility::ConvertTagText(TextTable::GetUIText("StageClearText")), target);
+        },
+        UIText("StageClearButton"), true, true);
     CoinReservation payment = m_views.moneyView.Reserve();
     Core::Audio::AudioManager::TryPlaySE(Audio::SEKey::Payment);
     co_await m_views.rewordEffectManager.GetRewordEffectTask_Spot(-args.TargetAmount, TrailEffectType::Coin, 1.0f);
@@ -99,8 +104,10 @@ Task<> EndStageController::ClearMessageTask(StageEndArgs args) {
 Task<> EndStageController::TokenRewardTask(StageEndArgs args) {
     auto& messages = m_views.messageWindow;
     co_await messages.ChengeMessageTask(
-        TextUtility::ConvertTagText(FormatText(TextTable::GetUIText("StageRewordText"), TokenLines(args))),
-        TextTable::GetUIText("ConfirmButton"));
+        [lines = TokenLines(args)] {
+            return TextUtility::ConvertTagText(FormatText(TextTable::GetUIText("StageRewordText"), lines));
+        },
+        UIText("ConfirmButton"));
     co_await messages.HideTask(true);
 
     auto& effects = m_views.rewordEffectManager;
@@ -139,8 +146,8 @@ Task<> EndStageController::EndLevelTask(StageEndArgs args) {
             userData->SaveUserData();
             co_await UploadRankingTask();
         }
-        co_await messages.ShowInOutTask(TextUtility::ConvertTagText(TextTable::GetUIText("GameOverText")),
-                                        TextTable::GetUIText("ConfirmButton"), false, true);
+        co_await messages.ShowInOutTask(TextUtility::LiveTagText(UIText("GameOverText")), UIText("ConfirmButton"),
+                                        false, true);
         co_await GameEndTask(stage > k_successfulStageCount, isBestScore);
         co_return;
     }
@@ -175,9 +182,9 @@ Task<> EndStageController::EndLevelTask(StageEndArgs args) {
         play.PlayRecordData.isClearRegistered = true;
 
         co_await messages.HideTask(true);
-        const int answer = co_await messages.ShowInOutTask(
-            TextUtility::ConvertTagText(TextTable::GetUIText("GameClearText_Normal")),
-            TextTable::GetUIText("InfiniteMode"), TextTable::GetUIText("GameEndButtonText"), false, true);
+        const int answer =
+            co_await messages.ShowInOutTask(TextUtility::LiveTagText(UIText("GameClearText_Normal")),
+                                            UIText("InfiniteMode"), UIText("GameEndButtonText"), false, true);
         if (answer == 1) {
             DropSnapshot();
             co_await GameEndTask(true, false);

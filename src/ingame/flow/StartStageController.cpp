@@ -54,8 +54,11 @@ Task<> StartStageController::StartStageTask(StageStartArgs args) {
     m_tileManager.SetCollider(false);
     Log::Info("{}", args.TargetAmount.str());
 
-    const std::string message = StageMessage(args, playData->TownID, playData->StageLevel);
-    co_await m_messageWindow.ShowInOutTask(message, TextTable::GetUIText("ConfirmButton"), false, false);
+    LiveText message = [args, town = playData->TownID, stage = playData->StageLevel] {
+        return StageMessage(args, town, stage);
+    };
+    co_await m_messageWindow.ShowInOutTask(std::move(message), TextTable::Follow(TextTable::GetUIText, "ConfirmButton"),
+                                           false, false);
     if (AddsWorkers(args, playData->TownID)) {
         co_await m_characterCountView.AddCountTask(static_cast<int>(args.AddCharacterPositions.size()));
         std::vector<Task<>> towns;

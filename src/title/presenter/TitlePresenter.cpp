@@ -95,9 +95,10 @@ Task<> TitlePresenter::OpenGameSelectMenuTask() {
     }
     if (userData.InterruptionData) {
         auto& dialog = Core::DialogManager::GetSystemDialog();
-        dialog.Setup(TextTable::GetUIText("ConfirmButton"), TextTable::GetUIText("ContinueDestructionText"),
-                     {Core::DialogButtonData::DecideButton(TextTable::GetUIText("YesText")),
-                      Core::DialogButtonData::DecideButton(TextTable::GetUIText("NoText"))});
+        const auto text = [](std::string key) { return TextTable::Follow(TextTable::GetUIText, std::move(key)); };
+        dialog.Setup(text("ConfirmButton"), text("ContinueDestructionText"),
+                     {Core::DialogButtonData::DecideButton(text("YesText")),
+                      Core::DialogButtonData::DecideButton(text("NoText"))});
         if (co_await dialog.WaitClickTask(true, true) == 1)
             co_return;
         // The snapshot may have been dropped while the dialog was open.

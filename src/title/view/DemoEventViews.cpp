@@ -36,8 +36,9 @@ constexpr float k_noticeButtonY = -160;
 Task<> DemoEventStageView::ShowTask() {
     m_root->SetActive(true);
     m_lockObject->SetActive(!UserData::Instance()->IsNormalModeClear);
-    m_itemTitleText->SetText(TextTable::GetItemName("Passport"));
-    m_itemDescriptionText->SetText(TextUtility::ConvertTagText(TextTable::GetItemDescription("Passport")));
+    m_itemTitleText->SetText(TextTable::Follow(TextTable::GetItemName, "Passport"));
+    m_itemDescriptionText->SetText(
+        TextUtility::LiveTagText(TextTable::Follow(TextTable::GetItemDescription, "Passport")));
     m_windowRoot->SetScale(0);
     m_windowRoot->SetActive(true);
     co_await Tweens::Scale(*m_windowRoot, 1, 0.5f).SetEase(Ease::InOutCubic);

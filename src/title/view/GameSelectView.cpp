@@ -86,7 +86,7 @@ void NormalModeView::CheckLock(const std::string& townID) {
     }
     Log::Info("{}", townID);
     m_isLock = UserData::Instance()->StageClearStatus.GetClearList(*previous).empty();
-    m_lockText->SetText(TextTable::GetUIText("TownLockText_" + townID));
+    m_lockText->SetText(LiveText::Entry("UIText", "TownLockText_" + townID));
     m_lockObject->SetActive(m_isLock);
 }
 

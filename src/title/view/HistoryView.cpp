@@ -5,6 +5,7 @@
 #include "core/save/ScreenShotUtility.h"
 #include "core/save/UserData.h"
 #include "core/settings/ItemSetting.h"
+#include "core/text/LevelName.h"
 #include "core/text/TextTable.h"
 #include "engine/scene/Tween.h"
 #include "ingame/board/rewards/ItemView.h"
@@ -45,7 +46,7 @@ Task<> NextRowClick(Stream<HistoryItemUI*> clicks, HistoryItemUI** clicked) {
 } // namespace
 
 std::string HistoryTitle(const PlayRecordHistoryData& data) {
-    return data.levelID + "(" + TextTable::GetUIText(data.townID) +
+    return LevelName(data.levelID, data.townID).Resolve() + " (" + TextTable::GetUIText(data.townID) +
            ") : " + TextTable::GetUIText(data.isClear ? "HistorySuccess" : "HistoryFailed");
 }
 
@@ -58,10 +59,23 @@ std::string HistoryDate(const std::string& timeStamp) {
     return fmt::format("{}/{}/{} {}:{}:{}", part(0, 4), part(4, 2), part(6, 2), part(8, 2), part(10, 2), part(12, 2));
 }
 
+namespace {
+
+/// The title, again in the selected locale whenever it changes.
+LiveText LiveTitle(const PlayRecordHistoryData& data) {
+    PlayRecordHistoryData names;
+    names.levelID = data.levelID;
+    names.townID = data.townID;
+    names.isClear = data.isClear;
+    return [names = std::move(names)] { return HistoryTitle(names); };
+}
+
+} // namespace
+
 // A row
 
 void HistoryItemUI::Setup(PlayRecordHistoryData& data) {
-    m_titleText->SetText(HistoryTitle(data));
+    m_titleText->SetText(LiveTitle(data));
     m_dateText->SetText(HistoryDate(data.timeStamp));
     m_scoreText->SetText(Core::ToCustomString(data.totalMoney, 2));
     m_favIcon->SetActive(data.isFav);
@@ -81,7 +95,7 @@ Task<> HistoryDescription::SetupTask(HistoryItemUI* historyUI) {
     });
     m_shown = historyUI;
     const PlayRecordHistoryData& data = *historyUI->Data;
-    m_titleText->SetText(HistoryTitle(data));
+    m_titleText->SetText(LiveTitle(data));
     m_dateText->SetText(HistoryDate(data.timeStamp));
     m_scoreText->SetText(Core::ToCustomString(data.totalMoney, 2));
     m_favIcon->SetActive(data.isFav);

@@ -9,7 +9,8 @@ using namespace Theme;
 
 /// Names are not translated; the heading of each group is.
 constexpr std::array<std::pair<const char*, const char*>, 3> k_notices{{
-    {"LicenseFonts", "Noto Sans CJK, Noto Color Emoji - SIL Open Font License 1.1"},
+    {"LicenseFonts", "Noto Sans CJK, Noto Color Emoji - SIL Open Font License 1.1\n"
+                     "DejaVu Sans - Bitstream Vera and DejaVu licence"},
     {"LicenseSound", "TimGM6mb - GNU General Public License 2"},
     {"LicenseLibraries", "SDL2, SDL2_image, SDL2_ttf, SDL2_mixer - zlib License\n"
                          "Boost - Boost Software License 1.0\n"
@@ -44,8 +45,11 @@ void LicenseView::OnAttach() {
     for (const auto& [key, text] : k_notices) {
         AddLabel(column.GetNode(), key, UIText(key), {1240, 52}, TextStyle::Heading).SetAlign(TextAlign::Left);
         const auto lines = static_cast<float>(std::ranges::count(std::string_view(text), '\n') + 1);
-        AddLabel(column.GetNode(), std::string(key) + "Text", text, {1240, 40 * lines + 8}, TextStyle::Paragraph)
-            .SetFontSize(k_textSmall);
+        Label& names =
+            AddLabel(column.GetNode(), std::string(key) + "Text", text, {1240, 40 * lines + 8}, TextStyle::Paragraph);
+        names.SetFontSize(k_textSmall);
+        // Names written in Latin letters, drawn in their Latin forms in every language.
+        names.fontLocale = Locale::English;
     }
 }
 

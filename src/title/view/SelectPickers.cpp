@@ -52,7 +52,7 @@ Task<> OutGameItemUI::SetupTask(std::string itemID, CancellationToken token) {
     co_await Core::LoadSpriteTask(*m_itemImage, ItemSetting::GetSpriteAddress(*item));
     if (token.IsCancelled())
         co_return;
-    m_descriptionText->SetText(TextUtility::ConvertTagText(TextTable::GetItemDescription(itemID)));
+    m_descriptionText->SetText(TextUtility::LiveTagText(TextTable::Follow(TextTable::GetItemDescription, itemID)));
     m_itemImage->GetNode().SetActive(true);
 }
 
@@ -61,7 +61,7 @@ Task<> OutGameItemUI::SetupTask_DevelopmentLevelUI(const DevelopmentLevelSetting
     co_await Core::LoadSpriteTask(*m_itemImage, DevelopmentLevelSetting::GetSpriteAddress(*data));
     if (token.IsCancelled())
         co_return;
-    m_descriptionText->SetText(TextUtility::ConvertTagText(TextTable::GetCommentaryText(data->Prefab)));
+    m_descriptionText->SetText(TextUtility::LiveTagText(TextTable::Follow(TextTable::GetCommentaryText, data->Prefab)));
     m_itemImage->GetNode().SetActive(true);
 }
 
@@ -91,7 +91,7 @@ Task<> SelectTownUI::SetupTask(int index) {
     co_await Core::LoadSpriteTask(*m_townImage, TownSetting::GetSpriteAddress(town));
     if (token.IsCancelled())
         co_return;
-    m_nameText->SetText(TextTable::GetUIText(town.ID));
+    m_nameText->SetText(LiveText::Entry("UIText", town.ID));
     std::vector<Task<>> setups;
     setups.push_back(SetupDevelopmentLevelTask(token));
     setups.push_back(SetupItemTask(token));
@@ -154,8 +154,8 @@ std::string SelectLevelUI::GetLevelID() const {
 Task<> SelectLevelUI::SetupTask(int index, std::string townID, bool isLock) {
     const CancellationToken token = m_cts.Renew();
     // The picture's label keeps its authored format; it is read before the first set-up writes over it.
-    if (m_formatImageText.empty())
-        m_formatImageText = m_levelImageText->Text();
+    if (!m_formatImageText)
+        m_formatImageText = m_levelImageText->Source();
     m_levelDataList = LevelSetting::Instance()->GetLevelDataListByType(m_gameLevelType, townID);
     const auto& clears = UserData::Instance()->StageClearStatus.GetClearList(townID);
     const int count = static_cast<int>(m_levelDataList.size());
@@ -193,10 +193,11 @@ Task<> SelectLevelUI::SetupTask(int index, std::string townID, bool isLock) {
     co_await Core::LoadSpriteTask(*m_levelImage, LevelSetting::GetSpriteAddress(level));
     if (token.IsCancelled())
         co_return;
-    m_descriptionText->SetText(TextUtility::ConvertTagText(TextTable::GetUIText(level.ID)));
+    m_descriptionText->SetText(TextUtility::LiveTagText(TextTable::Follow(TextTable::GetUIText, level.ID)));
     if (m_gameLevelType == GameLevelType::Normal) {
-        m_levelText->SetText(FormatNumber(TextTable::GetUIText("LevelText"), index + 1));
-        m_levelImageText->SetText(FormatNumber(m_formatImageText, index + 1));
+        m_levelText->SetText([index] { return FormatNumber(TextTable::GetUIText("LevelText"), index + 1); });
+        m_levelImageText->SetText(
+            [format = *m_formatImageText, index] { return FormatNumber(format.Resolve(), index + 1); });
         co_await SetupItemTask(token);
     }
 }

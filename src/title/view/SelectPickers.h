@@ -102,7 +102,7 @@ protected:
 
 private:
     int m_levelIndex = 0;
-    std::string m_formatImageText;
+    std::optional<LiveText> m_formatImageText;
     Lifetime m_cts;
     std::vector<const Settings::LevelSetting::LevelData*> m_levelDataList;
     std::vector<Handle<OutGameItemUI>> m_itemList;

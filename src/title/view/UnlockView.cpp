@@ -71,7 +71,7 @@ Task<> UnlockView::WaitForTapTask() {
 Task<> UnlockView::UnlockTownTask(std::string townID) {
     co_await FadeInTask();
     m_unlockTown->SetActive(true);
-    m_townText->SetText(TextTable::GetUIText(townID));
+    m_townText->SetText(LiveText::Entry("UIText", townID));
     const auto* town = Settings::TownSetting::Instance()->GetTownData(townID);
     if (!town)
         throw std::runtime_error(fmt::format("The town {} is not in the town table", townID));
@@ -80,7 +80,7 @@ Task<> UnlockView::UnlockTownTask(std::string townID) {
     Jump(m_townImage->GetNode());
     AudioManager::Instance()->PlaySE(SEKey::ShopItemPopup);
     co_await Delay(0.4f);
-    m_unlockModeText->SetText(TextTable::GetUIText("UnlockTownText"));
+    m_unlockModeText->SetText(LiveText::Entry("UIText", "UnlockTownText"));
     m_unlockModeText->StartTyping();
     co_await WaitForTapTask();
     m_unlockTown->SetActive(false);
@@ -98,7 +98,7 @@ Task<> UnlockView::UnlockModeTask() {
     Jump(*m_unlockImage2);
     AudioManager::Instance()->PlaySE(SEKey::ShopItemPopup);
     co_await Delay(0.4f);
-    m_unlockModeText->SetText(TextTable::GetUIText("UnlockModeText"));
+    m_unlockModeText->SetText(LiveText::Entry("UIText", "UnlockModeText"));
     m_unlockModeText->StartTyping();
     co_await WaitUntil([this] { return !m_unlockModeText->IsTyping(); });
     co_await WaitForTapTask();

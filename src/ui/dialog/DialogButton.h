@@ -9,14 +9,12 @@ struct DialogButtonData {
     static constexpr const char* k_decideSE = "";
     static constexpr const char* k_cancelSE = "";
 
-    std::string Text;
+    LiveText Text;
     std::string SeName;
 
-    static DialogButtonData Create(std::string text, std::string seName) {
-        return {std::move(text), std::move(seName)};
-    }
-    static DialogButtonData DecideButton(std::string text) { return Create(std::move(text), k_decideSE); }
-    static DialogButtonData CancelButton(std::string text) { return Create(std::move(text), k_cancelSE); }
+    static DialogButtonData Create(LiveText text, std::string seName) { return {std::move(text), std::move(seName)}; }
+    static DialogButtonData DecideButton(LiveText text) { return Create(std::move(text), k_decideSE); }
+    static DialogButtonData CancelButton(LiveText text) { return Create(std::move(text), k_cancelSE); }
 };
 
 } // namespace Torv::Core
@@ -33,7 +31,7 @@ public:
     Torv::Stream<DialogButton*> OnClickAsObservable() {
         return CachedButton().OnClick().Select([this] { return this; });
     }
-    void SetText(const std::string& text) { GetNode().GetInChildren<Torv::Label>()->SetText(text); }
+    void SetText(Torv::LiveText text) { GetNode().GetInChildren<Torv::Label>()->SetText(std::move(text)); }
 };
 
 } // namespace wenrik::Core

@@ -13,10 +13,9 @@ void SystemDialog::Start() {
         Log::Error("The input action InGame/AnyTap is missing");
 }
 
-SystemDialog& SystemDialog::Setup(const std::string& title, const std::string& message,
-                                  const std::vector<DialogButtonData>& buttonDatas) {
-    SetTitle([&](const std::string&) { return title; });
-    SetMessage([&](const std::string&) { return message; });
+SystemDialog& SystemDialog::Setup(LiveText title, LiveText message, const std::vector<DialogButtonData>& buttonDatas) {
+    m_titleText->SetText(std::move(title));
+    m_messageText->SetText(std::move(message));
     return SetButtonTexts(buttonDatas);
 }
 

@@ -11,8 +11,8 @@ class SystemDialog : public Component {
 public:
     using TextChange = std::function<std::string(const std::string&)>;
 
-    SystemDialog& Setup(const std::string& title, const std::string& message,
-                        const std::vector<DialogButtonData>& buttonDatas);
+    /// The texts follow the locale while the dialog is shown.
+    SystemDialog& Setup(LiveText title, LiveText message, const std::vector<DialogButtonData>& buttonDatas);
     SystemDialog& SetTitle(const TextChange& callback);
     SystemDialog& SetMessage(const TextChange& callback);
     /// Entries beyond the last button are ignored; buttons beyond the last entry are hidden.

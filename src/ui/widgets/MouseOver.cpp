@@ -28,11 +28,10 @@ void MouseOverCommentaryText::OnAttach() {
 }
 
 void MouseOverCommentaryText::Show(Vec2 screenPosition) const {
-    const std::string text = TextTable::GetCommentaryText(CommentaryID);
-    if (text.empty())
+    if (TextTable::GetCommentaryText(CommentaryID).empty())
         return;
     if (auto* panel = ICommentaryPanel::Instance())
-        panel->ShowCommentaryPanel(text, screenPosition);
+        panel->ShowCommentaryPanel(TextTable::Follow(TextTable::GetCommentaryText, CommentaryID), screenPosition);
 }
 
 } // namespace Torv::App

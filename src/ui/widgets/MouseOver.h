@@ -2,6 +2,7 @@
 
 #include "core/common/SingletonComponent.h"
 #include "engine/scene/Node.h"
+#include "engine/text/LiveText.h"
 
 namespace Torv::App {
 
@@ -9,7 +10,8 @@ namespace Torv::App {
 class ICommentaryPanel : public Core::SingletonComponent<ICommentaryPanel> {
 public:
     virtual ~ICommentaryPanel() = default;
-    virtual void ShowCommentaryPanel(const std::string& text, Vec2 screenPosition) = 0;
+    /// The text follows the locale while it is shown.
+    virtual void ShowCommentaryPanel(LiveText text, Vec2 screenPosition) = 0;
     virtual void HideInfo() = 0;
 };
 

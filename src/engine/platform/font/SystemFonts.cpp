@@ -31,6 +31,17 @@ FontPointer Open(int faceIndex, FontWeight weight) {
     return {nullptr, TTF_CloseFont};
 }
 
+/// The CJK faces set signs such as "…" and "×" a full em wide, as Japanese and Chinese text wants them; English text
+/// takes those from a Latin face, where they sit on the baseline and are as wide as a letter.
+FontPointer OpenLatin(FontWeight weight) {
+    const char* file = weight == FontWeight::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+    const std::filesystem::path path = std::filesystem::path("/usr/share/fonts/truetype/dejavu") / file;
+    if (TTF_Font* font = TTF_OpenFont(path.c_str(), k_measuringSize))
+        return {font, TTF_CloseFont};
+    Log::Error("Cannot open the font {}: install fonts-dejavu-core", file);
+    return {nullptr, TTF_CloseFont};
+}
+
 /// A rendered character cut down to its ink and a clear rim, and where that lay in the rendering.
 struct Ink {
     Bitmap picture;
@@ -67,38 +78,63 @@ Ink Render(TTF_Font* font, char32_t character) {
     return ink;
 }
 
-class SystemTypeface final : public Typeface {
+/// One size of one font, which SDL_ttf keeps per font object.
+class SizedFont {
 public:
-    SystemTypeface(FontPointer font, int id, GlyphAtlas& atlas) : m_font(std::move(font)), m_id(id), m_atlas(atlas) {
+    explicit SizedFont(FontPointer font) : m_font(std::move(font)) {
         TTF_SetFontHinting(m_font.get(), TTF_HINTING_LIGHT);
     }
 
-    bool HasGlyph(char32_t character) override { return TTF_GlyphIsProvided32(m_font.get(), character) != 0; }
+    bool Provides(char32_t character) const { return TTF_GlyphIsProvided32(m_font.get(), character) != 0; }
 
-    float Advance(char32_t character) override {
-        const auto [entry, isNew] = m_advances.try_emplace(character);
-        if (isNew) {
-            int advance = 0;
-            TTF_GlyphMetrics32(At(k_measuringSize, 0), character, nullptr, nullptr, nullptr, nullptr, &advance);
-            entry->second = static_cast<float>(advance) / k_measuringSize;
-        }
-        return entry->second;
+    /// In ems.
+    float Advance(char32_t character) {
+        int advance = 0;
+        TTF_GlyphMetrics32(At(k_measuringSize, 0), character, nullptr, nullptr, nullptr, nullptr, &advance);
+        return static_cast<float>(advance) / k_measuringSize;
     }
+
+    TTF_Font* At(int pixelSize, int outline) {
+        if (std::exchange(m_pixelSize, pixelSize) != pixelSize)
+            TTF_SetFontSize(m_font.get(), pixelSize);
+        if (TTF_GetFontOutline(m_font.get()) != outline)
+            TTF_SetFontOutline(m_font.get(), outline);
+        return m_font.get();
+    }
+
+private:
+    FontPointer m_font;
+    int m_pixelSize = k_measuringSize;
+};
+
+class SystemTypeface final : public Typeface {
+public:
+    /// With a `latin` font, the signs that `font` sets a full em wide come from that one where it has them.
+    SystemTypeface(FontPointer font, FontPointer latin, int id, GlyphAtlas& atlas)
+        : m_font(std::move(font)), m_id(id), m_atlas(atlas) {
+        if (latin)
+            m_latin.emplace(std::move(latin));
+    }
+
+    bool HasGlyph(char32_t character) override { return m_font.Provides(character); }
+
+    float Advance(char32_t character) override { return Look(character).advance; }
 
     Glyph Rasterize(char32_t character, int pixelSize, int outline) override {
         const std::uint64_t key =
             std::uint64_t(m_id) << 56 | std::uint64_t(outline) << 40 | std::uint64_t(pixelSize) << 24 | character;
         if (const Glyph* known = m_atlas.Find(key))
             return *known;
+        SizedFont& source = *Look(character).font;
         if (outline > 0) {
             // An outline is centred on the letter that it surrounds.
             const Glyph plain = Rasterize(character, pixelSize, 0);
-            const Ink ink = Render(At(pixelSize, outline), character);
+            const Ink ink = Render(source.At(pixelSize, outline), character);
             return m_atlas.Add(key, ink.picture,
                                plain.left - static_cast<float>(ink.picture.width - plain.region.width) / 2,
                                plain.top + static_cast<float>(ink.picture.height - plain.region.height) / 2);
         }
-        TTF_Font* font = At(pixelSize, 0);
+        TTF_Font* font = source.At(pixelSize, 0);
         int minX = 0, maxY = 0;
         TTF_GlyphMetrics32(font, character, &minX, nullptr, nullptr, &maxY, nullptr);
         const Ink ink = Render(font, character);
@@ -108,19 +144,29 @@ public:
     }
 
 private:
-    TTF_Font* At(int pixelSize, int outline) {
-        if (std::exchange(m_pixelSize, pixelSize) != pixelSize)
-            TTF_SetFontSize(m_font.get(), pixelSize);
-        if (TTF_GetFontOutline(m_font.get()) != outline)
-            TTF_SetFontOutline(m_font.get(), outline);
-        return m_font.get();
+    struct Choice {
+        SizedFont* font;
+        float advance;
+    };
+
+    /// Which font draws the character, and how far it moves the pen.
+    Choice Look(char32_t character) {
+        const auto [entry, isNew] = m_choices.try_emplace(character);
+        if (isNew) {
+            entry->second = {&m_font, m_font.Advance(character)};
+            if (m_latin && entry->second.advance >= k_fullWidth && m_latin->Provides(character))
+                entry->second = {&*m_latin, m_latin->Advance(character)};
+        }
+        return entry->second;
     }
 
-    FontPointer m_font;
+    static constexpr float k_fullWidth = 0.9f;
+
+    SizedFont m_font;
+    std::optional<SizedFont> m_latin;
     int m_id;
-    int m_pixelSize = k_measuringSize;
     GlyphAtlas& m_atlas;
-    std::unordered_map<char32_t, float> m_advances;
+    std::unordered_map<char32_t, Choice> m_choices;
 };
 
 } // namespace
@@ -136,11 +182,13 @@ SystemFonts::~SystemFonts() {
 }
 
 Typeface* SystemFonts::Find(Locale locale, FontWeight weight) {
-    const int id = FaceIndex(locale) * 2 + static_cast<int>(weight);
+    const int id = static_cast<int>(locale) * 2 + static_cast<int>(weight);
     const auto [entry, isNew] = m_faces.try_emplace(id);
     if (isNew)
         if (FontPointer font = Open(FaceIndex(locale), weight))
-            entry->second = std::make_unique<SystemTypeface>(std::move(font), id, m_atlas);
+            entry->second = std::make_unique<SystemTypeface>(
+                std::move(font), locale == Locale::English ? OpenLatin(weight) : FontPointer(nullptr, TTF_CloseFont),
+                id, m_atlas);
     return entry->second.get();
 }
 

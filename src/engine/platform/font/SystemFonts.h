@@ -6,7 +6,8 @@
 
 namespace Torv {
 
-/// The installed Noto Sans CJK: one face per locale and weight, opened on first use.
+/// The installed Noto Sans CJK: one face per locale and weight, opened on first use. English takes the signs that
+/// those faces set a full em wide from DejaVu Sans.
 /// A face that cannot be opened is logged once, as an error.
 class SystemFonts final : public FontLibrary {
 public:

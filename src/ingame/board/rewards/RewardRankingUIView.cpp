@@ -31,7 +31,8 @@ Task<> RewardRankingElementView::SetupTask(Data::RewardRankingFacilityData data)
     m_facilityData = std::move(data);
     const Settings::FacilitySetting* facilities = Settings::FacilitySetting::Instance();
     const auto* row = facilities ? facilities->FindFacilityData(m_facilityData.FacilityID) : nullptr;
-    m_facilityNameText.SetText(TextTable::GetFacilityName(row ? row->ID : m_facilityData.FacilityID));
+    m_facilityNameText.SetText(
+        TextTable::Follow(TextTable::GetFacilityName, row ? row->ID : m_facilityData.FacilityID));
     // A row made while the run's scene is being left never wakes, and has no number to show.
     if (m_revenueText)
         m_revenueText->SetValue(m_facilityData.TotalReward);

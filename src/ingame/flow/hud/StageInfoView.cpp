@@ -4,6 +4,7 @@
 #include "core/save/UserData.h"
 #include "core/settings/LevelSetting.h"
 #include "core/settings/StageSetting.h"
+#include "core/text/LevelName.h"
 #include "ui/assets/AssetLoadUtility.h"
 
 #include "ingame/panels/cards/ItemStatusUI.h"
@@ -34,7 +35,7 @@ Task<> StageInfoView::SetupTask() {
 
     const bool isNormal = level->Type == GameLevelType::Normal;
     if (isNormal)
-        m_parts.levelText->SetText(level->ID);
+        m_parts.levelText->SetText(LevelName(level->ID, playData.TownID));
     m_parts.levelText->GetNode().SetActive(isNormal);
 
     const Handle<StageInfoView> self(this);
@@ -47,7 +48,8 @@ Task<> StageInfoView::SetupTask() {
     const bool isChallenge = playData.GameLevelID == "Challenge";
     m_roundCountText =
         isChallenge ? "∞" : std::to_string(Settings::StageSetting::Instance()->StageCount(level->StageIndex));
-    m_roundFormtText = m_parts.roundText->Text();
+    if (!m_roundFormtText)
+        m_roundFormtText = m_parts.roundText->Source();
     ShowRound();
     m_parts.roundText->GetNode().SetActive(true);
 
@@ -93,7 +95,9 @@ void StageInfoView::UpdateRoundText() {
 
 void StageInfoView::ShowRound() {
     // Endless stages past the level's last one go on counting over the level's stages.
-    m_parts.roundText->SetText(FormatRound(m_roundFormtText, m_currentRound, m_roundCountText));
+    m_parts.roundText->SetText([format = *m_roundFormtText, round = m_currentRound, total = m_roundCountText] {
+        return FormatRound(format.Resolve(), round, total);
+    });
 }
 
 } // namespace Torv::App::InGame::View

@@ -13,7 +13,8 @@ public:
 
     struct Parts {
         Label* levelText = nullptr;
-        /// Its text when the set-up runs is the counter's format: {0} the stage, {1} the total. The set-up shows it.
+        /// Its text when the set-up runs is the counter's format: {0} the stage, {1} the total. The set-up shows it, in
+        /// whichever locale is selected.
         Label* roundText = nullptr;
         Image* icon = nullptr;
         Node* descriptionRoot = nullptr;
@@ -36,7 +37,8 @@ private:
 
     Parts m_parts;
     std::vector<Handle<Node>> m_iconObjects;
-    std::string m_roundFormtText;
+    /// Taken from the counter at the first set-up, after which the counter shows the format filled in.
+    std::optional<LiveText> m_roundFormtText;
     std::string m_roundCountText;
     int m_currentRound = 0;
     bool m_isHoverWired = false;

@@ -43,12 +43,11 @@ void TextHyperLinkInfo::OnPointerMove(const PointerEvent& event) {
     }
     m_currentIndex = index;
     const std::string& id = m_text.LinkId(index);
-    const std::string text = TextTable::GetCommentaryText(id);
     if (auto* info = MouseOverInfo::Instance()) {
-        if (text.empty())
+        if (TextTable::GetCommentaryText(id).empty())
             Life().Spawn(info->ShowFacilityInfoTask(id, event.position));
         else
-            info->ShowCommentaryPanel(text, event.position);
+            info->ShowCommentaryPanel(TextTable::Follow(TextTable::GetCommentaryText, id), event.position);
     }
 }
 

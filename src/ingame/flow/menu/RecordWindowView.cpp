@@ -48,8 +48,10 @@ Task<> FacilityRecordElementView::SetupTask(Data::FacilityRecord data, Cancellat
     const auto* row = Settings::FacilitySetting::Instance()->FindFacilityData(data.id);
     if (!row)
         throw std::runtime_error(fmt::format("There is no facility {}", data.id));
-    const std::string name = TextTable::GetFacilityName(row->ID);
-    m_parts.facilityNameText->SetText(data.level > 1 ? CardText::Colored(PaletteEntry::Yellow, name + "+") : name);
+    m_parts.facilityNameText->SetText([id = row->ID, upgraded = data.level > 1] {
+        const std::string name = TextTable::GetFacilityName(id);
+        return upgraded ? CardText::Colored(PaletteEntry::Yellow, name + "+") : name;
+    });
     m_parts.revenueText->SetValue(data.totalMoney);
     m_parts.workCountText->SetText(std::to_string(data.workCount));
     m_parts.enhanceValueText->SetValue(data.enhanceValue);
@@ -102,7 +104,8 @@ Task<> StageRecordView::BuildPage(int index, CancellationToken token) {
     Node& list = m_parts.scrollRect->Content();
     list.DestroyChildren();
     m_currentIndex = index;
-    m_parts.yearText->SetText(FormatText(TextTable::GetUIText("RecordRoundFormat"), index + 1));
+    m_parts.yearText->SetText(
+        [index] { return FormatText(TextTable::GetUIText("RecordRoundFormat"), index + 1); });
 
     const auto& record = *m_recordDataList->at(static_cast<std::size_t>(index));
     m_parts.targetAmountText->SetValue(record.targetAmount);

@@ -8,6 +8,8 @@
 namespace Torv::App::InGame::View {
 
 void SimpleDialogue::Start() {
+    // After the label and its typewriter have taken the new text.
+    Localization::OnChanged().Subscribe([this] { FitText(); }).AddTo(Life());
     auto* map =
         Core::InputMapManager::Instance() ? Core::InputMapManager::Instance()->FindActionMap("InGame") : nullptr;
     _inputAction = map ? map->FindAction("NextDialogue") : nullptr;
@@ -20,8 +22,12 @@ void SimpleDialogue::Start() {
                    .Subscribe([this](const InputContext&) { _typewriter.Skip(); }));
 }
 
-void SimpleDialogue::SetText(std::string plainText) {
+void SimpleDialogue::SetText(LiveText plainText) {
     _typewriter.SetText(std::move(plainText));
+    FitText();
+}
+
+void SimpleDialogue::FitText() {
     Node& text = _textLabel.GetNode();
     const float height = std::ceil(_textLabel.PreferredSize().y);
     text.SetSize({text.Size().x, height});
@@ -49,13 +55,13 @@ void SimpleDialogue::SetWaitingForPress(bool isWaiting) {
         m_prompt->SetActive(isWaiting);
 }
 
-Task<> SimpleDialogue::InitializeTask(std::string plainText, CancellationToken) {
+Task<> SimpleDialogue::InitializeTask(LiveText plainText, CancellationToken) {
     GetNode().SetScale(0);
     SetText(std::move(plainText));
     co_await Tweens::Scale(GetNode(), 1, 0.4f).SetUnscaled();
 }
 
-Task<> SimpleDialogue::ShowTextTask(std::string plainText, CancellationToken token, bool isDismissed) {
+Task<> SimpleDialogue::ShowTextTask(LiveText plainText, CancellationToken token, bool isDismissed) {
     _textLabel.SetColor({0, 0, 0, 0});
     co_await NextFrame();
     SetText(std::move(plainText));

@@ -18,10 +18,10 @@ public:
         : _typewriter(typewriter), _textLabel(textLabel), m_chromeHeight(chromeHeight), m_minHeight(minHeight) {}
 
     /// Pops the balloon in with the text, not yet typed.
-    Task<> InitializeTask(std::string plainText, CancellationToken token);
+    Task<> InitializeTask(LiveText plainText, CancellationToken token);
     /// Types one page and completes when the player dismisses it. A page that asks the player to act on the screen
     /// (`isDismissed` false) shows no prompt to go on, and completes as soon as it is typed.
-    Task<> ShowTextTask(std::string plainText, CancellationToken token, bool isDismissed = true);
+    Task<> ShowTextTask(LiveText plainText, CancellationToken token, bool isDismissed = true);
     Task<> EndTask(CancellationToken token);
 
     bool IsTyping() const { return _typewriter.IsTyping(); }
@@ -35,7 +35,9 @@ protected:
     void Start() override;
 
 private:
-    void SetText(std::string plainText);
+    void SetText(LiveText plainText);
+    /// Sizes the balloon to its text and keeps it on the screen.
+    void FitText();
     void SetWaitingForPress(bool isWaiting);
 
     TypewriterLabel& _typewriter;

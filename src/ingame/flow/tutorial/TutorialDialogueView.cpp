@@ -132,7 +132,7 @@ Task<> TutorialDialogueView::InternalPlayDialogTask(std::string key, bool manual
     spot.SetAnchoredPosition(withMask == pages.end() ? Vec2{} : Vec2{withMask->maskRect()->x, withMask->maskRect()->y});
     spot.SetSize({0, 0});
 
-    co_await m_parts.dialog->InitializeTask(pages.front().comment(), m_life.Token());
+    co_await m_parts.dialog->InitializeTask(pages.front().text(), m_life.Token());
     bool isOpen = false;
     for (const TutorialSection& page : pages) {
         // The last page of a section that stays open asks for an action on the board or a card, which ends it.
@@ -155,7 +155,7 @@ Task<> TutorialDialogueView::InternalPlayDialogTask(std::string key, bool manual
         }
         if (const auto& position = page.windowPosition())
             balloon.SetAnchoredPosition(*position);
-        steps.push_back(m_parts.dialog->ShowTextTask(page.comment(), m_life.Token(), isDismissed));
+        steps.push_back(m_parts.dialog->ShowTextTask(page.text(), m_life.Token(), isDismissed));
         co_await WhenAll(std::move(steps));
     }
 }

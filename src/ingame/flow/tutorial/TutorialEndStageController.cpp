@@ -20,8 +20,8 @@ Data::PlayData& Play() {
     return *Data::PlayData::Instance();
 }
 
-std::string UIText(const char* key) {
-    return TextTable::GetUIText(key);
+LiveText UIText(const char* key) {
+    return TextTable::Follow(TextTable::GetUIText, key);
 }
 
 } // namespace
@@ -37,8 +37,8 @@ Task<> TutorialEndStageController::EndLevelTask(StageEndArgs args) {
 
     if (!args.IsCleared) {
         const int answer =
-            co_await messages.ShowInOutTask(TextUtility::ConvertTagText(UIText("GameOverText")),
-                                            UIText("RetryButtonText"), UIText("GoTitleText"), false, true);
+            co_await messages.ShowInOutTask(TextUtility::LiveTagText(UIText("GameOverText")), UIText("RetryButtonText"),
+                                            UIText("GoTitleText"), false, true);
         co_await LeaveTask(answer == 1 ? "Title_Mobile" : "InGame_Mobile");
         co_return;
     }
@@ -54,8 +54,8 @@ Task<> TutorialEndStageController::EndLevelTask(StageEndArgs args) {
         if (auto* leaderboards = MobileLeaderboardManager::Instance())
             leaderboards->OpenAchievement(Achievements::Tutorial);
         co_await messages.HideTask(true);
-        co_await messages.ShowInOutTask(TextUtility::ConvertTagText(UIText("GameClearText")), UIText("GoTitleText"),
-                                        false, true);
+        co_await messages.ShowInOutTask(TextUtility::LiveTagText(UIText("GameClearText")), UIText("GoTitleText"), false,
+                                        true);
         co_await LeaveTask("Title_Mobile");
         co_return;
     }

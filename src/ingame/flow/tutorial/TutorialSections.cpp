@@ -55,13 +55,21 @@ std::vector<TutorialSection> SerializedTutorialSection::ConvertSections() const 
     const std::string oneClickKey = m_localizedCommentKey + "_OneClick";
     const bool isOneClick = !DoubleClickChecker::m_enabled &&
                             Localization::Find("Dialogue", oneClickKey, Localization::Current()) != nullptr;
-    const std::string text =
-        TextUtility::ConvertTagText(TextTable::GetDialogueText(isOneClick ? oneClickKey : m_localizedCommentKey));
+    const std::string key = isOneClick ? oneClickKey : m_localizedCommentKey;
+    const auto pagesOf = [](const std::string& textKey) {
+        return SplitPages(TextUtility::ConvertTagText(TextTable::GetDialogueText(textKey)));
+    };
     std::vector<TutorialSection> pages;
-    for (std::string& page : SplitPages(text)) {
+    for (std::string& page : pagesOf(key)) {
         const bool isFirst = pages.empty();
+        // The page of the same number in whichever locale is selected; a translation with fewer pages shows none.
+        LiveText text = [pagesOf, key, index = pages.size()] {
+            const std::vector<std::string> all = pagesOf(key);
+            return index < all.size() ? all[index] : std::string();
+        };
         pages.emplace_back(std::move(page), isFirst && m_useMaskRect ? std::optional(m_maskRect) : std::nullopt,
-                           isFirst && m_useWindowPosition ? std::optional(m_windowPosition) : std::nullopt);
+                           isFirst && m_useWindowPosition ? std::optional(m_windowPosition) : std::nullopt,
+                           std::move(text));
     }
     return pages;
 }

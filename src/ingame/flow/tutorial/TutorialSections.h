@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Geometry.h"
+#include "engine/text/LiveText.h"
 
 #include <map>
 #include <optional>
@@ -20,10 +21,14 @@ public:
 
 class TutorialSection final : public ITutorialSection {
 public:
-    TutorialSection(std::string comment, std::optional<Rect> maskRect, std::optional<Vec2> windowPosition)
-        : m_currentComment(std::move(comment)), m_currentMaskRect(maskRect), m_currentWindowPosition(windowPosition) {}
+    /// `text` is the page as the balloon shows it, following the locale; without it, the comment as it stands.
+    TutorialSection(std::string comment, std::optional<Rect> maskRect, std::optional<Vec2> windowPosition,
+                    std::optional<LiveText> text = {})
+        : m_currentComment(std::move(comment)), m_currentMaskRect(maskRect), m_currentWindowPosition(windowPosition),
+          m_text(text ? std::move(*text) : LiveText(m_currentComment)) {}
 
     const std::string& comment() const override { return m_currentComment; }
+    const LiveText& text() const { return m_text; }
     const std::optional<Rect>& maskRect() const override { return m_currentMaskRect; }
     const std::optional<Vec2>& windowPosition() const override { return m_currentWindowPosition; }
 
@@ -33,6 +38,7 @@ private:
     std::string m_currentComment;
     std::optional<Rect> m_currentMaskRect;
     std::optional<Vec2> m_currentWindowPosition;
+    LiveText m_text;
 };
 
 /// A text of the table "Dialogue", cut into pages at blank lines. Only its first page moves the spotlight and the

@@ -11,9 +11,9 @@ void MessageWindow::Awake() {
     m_parts.peek.Wire(*this);
 }
 
-void MessageWindow::WriteTexts(const std::string& message, const std::string& buttonText) {
-    m_parts.messageText->SetText(message);
-    m_parts.buttonText->SetText(buttonText);
+void MessageWindow::WriteTexts(LiveText message, LiveText buttonText) {
+    m_parts.messageText->SetText(std::move(message));
+    m_parts.buttonText->SetText(std::move(buttonText));
     m_parts.windowButton->GetNode().SetActive(true);
     m_parts.windowButton2->GetNode().SetActive(false);
 }
@@ -28,8 +28,8 @@ void MessageWindow::SlideCharacterIn() {
     m_charaTween = Tweens::AnchoredY(character, 0, 0.5f).SetUnscaled();
 }
 
-Task<> MessageWindow::ShowTask(std::string message, std::string buttonText, bool showChara, bool showMapButton) {
-    WriteTexts(message, buttonText);
+Task<> MessageWindow::ShowTask(LiveText message, LiveText buttonText, bool showChara, bool showMapButton) {
+    WriteTexts(std::move(message), std::move(buttonText));
     if (showMapButton)
         m_parts.peek.ShowMapButton(true);
     co_await PlayIn();
@@ -40,10 +40,10 @@ Task<> MessageWindow::ShowTask(std::string message, std::string buttonText, bool
     m_parts.peek.ShowMapButton(false);
 }
 
-Task<int> MessageWindow::ShowTask(std::string message, std::string buttonText, std::string buttonText2, bool showChara,
+Task<int> MessageWindow::ShowTask(LiveText message, LiveText buttonText, LiveText buttonText2, bool showChara,
                                   bool showMapButton) {
-    WriteTexts(message, buttonText);
-    m_parts.buttonText2->SetText(buttonText2);
+    WriteTexts(std::move(message), std::move(buttonText));
+    m_parts.buttonText2->SetText(std::move(buttonText2));
     m_parts.windowButton2->GetNode().SetActive(true);
     if (showMapButton)
         m_parts.peek.ShowMapButton(true);
@@ -56,21 +56,21 @@ Task<int> MessageWindow::ShowTask(std::string message, std::string buttonText, s
     co_return index;
 }
 
-Task<> MessageWindow::ShowInOutTask(std::string message, std::string buttonText, bool showChara, bool showMapButton) {
+Task<> MessageWindow::ShowInOutTask(LiveText message, LiveText buttonText, bool showChara, bool showMapButton) {
     co_await ShowTask(std::move(message), std::move(buttonText), showChara, showMapButton);
     co_await HideTask(showChara);
 }
 
-Task<int> MessageWindow::ShowInOutTask(std::string message, std::string buttonText, std::string buttonText2,
-                                       bool showChara, bool showMapButton) {
+Task<int> MessageWindow::ShowInOutTask(LiveText message, LiveText buttonText, LiveText buttonText2, bool showChara,
+                                       bool showMapButton) {
     const int index =
         co_await ShowTask(std::move(message), std::move(buttonText), std::move(buttonText2), showChara, showMapButton);
     co_await HideTask(showChara);
     co_return index;
 }
 
-Task<> MessageWindow::ChengeMessageTask(std::string message, std::string buttonText) {
-    WriteTexts(message, buttonText);
+Task<> MessageWindow::ChengeMessageTask(LiveText message, LiveText buttonText) {
+    WriteTexts(std::move(message), std::move(buttonText));
     Core::PlayDefault(*m_parts.animation);
     co_await PlayIn();
     co_await FirstClick({m_parts.windowButton});
@@ -91,8 +91,8 @@ Task<> MessageWindow::HideTask(bool showChara) {
     co_await Core::WaiteForAnimation(animation, "out");
 }
 
-Task<bool> MessageWindow::ShowTask_EndlessMode(std::string message, std::string buttonText) {
-    WriteTexts(message, buttonText);
+Task<bool> MessageWindow::ShowTask_EndlessMode(LiveText message, LiveText buttonText) {
+    WriteTexts(std::move(message), std::move(buttonText));
     co_await PlayIn();
     m_parts.peek.ShowMapButton(true);
     m_parts.endButton->GetNode().SetActive(true);

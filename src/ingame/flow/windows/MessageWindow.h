@@ -34,31 +34,30 @@ public:
     explicit MessageWindow(Parts parts) : m_parts(std::move(parts)) {}
 
     /// Completes on a press of the button; the window stays up.
-    Task<> ShowTask(std::string message, std::string buttonText, bool showChara = false, bool showMapButton = false);
+    Task<> ShowTask(LiveText message, LiveText buttonText, bool showChara = false, bool showMapButton = false);
     /// 0 for the first button, 1 for the second; the window stays up.
-    Task<int> ShowTask(std::string message, std::string buttonText, std::string buttonText2, bool showChara = false,
+    Task<int> ShowTask(LiveText message, LiveText buttonText, LiveText buttonText2, bool showChara = false,
                        bool showMapButton = false);
     /// Shows, then hides once the button is pressed.
-    Task<> ShowInOutTask(std::string message, std::string buttonText, bool showChara = false,
-                         bool showMapButton = false);
-    Task<int> ShowInOutTask(std::string message, std::string buttonText, std::string buttonText2,
-                            bool showChara = false, bool showMapButton = false);
+    Task<> ShowInOutTask(LiveText message, LiveText buttonText, bool showChara = false, bool showMapButton = false);
+    Task<int> ShowInOutTask(LiveText message, LiveText buttonText, LiveText buttonText2, bool showChara = false,
+                            bool showMapButton = false);
     /// A third text is a second button, never a portrait flag.
-    Task<int> ShowTask(std::string message, std::string buttonText, const char* buttonText2, bool showChara = false,
+    Task<int> ShowTask(LiveText message, LiveText buttonText, const char* buttonText2, bool showChara = false,
                        bool showMapButton = false) {
-        return ShowTask(std::move(message), std::move(buttonText), std::string(buttonText2), showChara, showMapButton);
+        return ShowTask(std::move(message), std::move(buttonText), LiveText(buttonText2), showChara, showMapButton);
     }
-    Task<int> ShowInOutTask(std::string message, std::string buttonText, const char* buttonText2,
-                            bool showChara = false, bool showMapButton = false) {
-        return ShowInOutTask(std::move(message), std::move(buttonText), std::string(buttonText2), showChara,
+    Task<int> ShowInOutTask(LiveText message, LiveText buttonText, const char* buttonText2, bool showChara = false,
+                            bool showMapButton = false) {
+        return ShowInOutTask(std::move(message), std::move(buttonText), LiveText(buttonText2), showChara,
                              showMapButton);
     }
     /// A new message in the window that is up, with its entry again; the portrait and the map button stay as they are.
-    Task<> ChengeMessageTask(std::string message, std::string buttonText);
+    Task<> ChengeMessageTask(LiveText message, LiveText buttonText);
     /// Completes when the exit has ended; with `showChara` the portrait slides away meanwhile. Not cancellable.
     Task<> HideTask(bool showChara = false);
     /// True for the end button, false for the first. The portrait stays up.
-    Task<bool> ShowTask_EndlessMode(std::string message, std::string buttonText);
+    Task<bool> ShowTask_EndlessMode(LiveText message, LiveText buttonText);
 
     const Parts& GetParts() const { return m_parts; }
 
@@ -66,7 +65,7 @@ protected:
     void Awake() override;
 
 private:
-    void WriteTexts(const std::string& message, const std::string& buttonText);
+    void WriteTexts(LiveText message, LiveText buttonText);
     Task<> PlayIn();
     void SlideCharacterIn();
 

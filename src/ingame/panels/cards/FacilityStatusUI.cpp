@@ -71,10 +71,10 @@ Task<> FacilityStatusUI::SetupDescription(const FacilityRow* facilityData, int l
         co_return;
     const CancellationToken ct = m_setupCts.Renew();
 
-    const std::string name = TextTable::GetFacilityName(facilityData->ID);
-    const std::string statusText = activeStatusText && facilityStatus ? facilityStatus->CommonText : std::string();
-    m_parts.descriptionText->SetText(
-        CardText::Description(TextTable::GetFacilityDescription(levelData->ID), statusText));
+    std::string statusText = activeStatusText && facilityStatus ? facilityStatus->CommonText : std::string();
+    m_parts.descriptionText->SetText([key = levelData->ID, statusText = std::move(statusText)] {
+        return CardText::Description(TextTable::GetFacilityDescription(key), statusText);
+    });
 
     for (Node* marker : m_parts.developmentLevelUI)
         marker->SetActive(false);
@@ -93,7 +93,10 @@ Task<> FacilityStatusUI::SetupDescription(const FacilityRow* facilityData, int l
         m_parts.statusRoot->SetActive(false);
     }
 
-    m_parts.titleText->SetText(level > 1 ? CardText::Colored(PaletteEntry::Yellow, name + "+") : name);
+    m_parts.titleText->SetText([id = facilityData->ID, upgraded = level > 1] {
+        const std::string name = TextTable::GetFacilityName(id);
+        return upgraded ? CardText::Colored(PaletteEntry::Yellow, name + "+") : name;
+    });
 
     m_buffUIList.clear();
     m_parts.buffListRoot->DestroyChildren();

@@ -13,28 +13,31 @@ Task<> ItemStatusUI::Setup(const ItemData* itemData, std::string statusText) {
         return {};
     if (m_rarityGaugeUI)
         m_rarityGaugeUI->SetValue(itemData->Rarity);
-    return Fill(TextTable::GetItemName(itemData->ID),
-                CardText::Description(TextTable::GetItemDescription(itemData->ID), statusText),
-                ItemSetting::GetSpriteAddress(*itemData));
+    return Fill(
+        TextTable::Follow(TextTable::GetItemName, itemData->ID),
+        [id = itemData->ID, statusText = std::move(statusText)] {
+            return CardText::Description(TextTable::GetItemDescription(id), statusText);
+        },
+        ItemSetting::GetSpriteAddress(*itemData));
 }
 
 Task<> ItemStatusUI::Setup(const SpecialData* specialData) {
     if (!specialData)
         return {};
-    return Fill(TextTable::GetSpecialName(specialData->ID),
-                TextUtility::ConvertTagText(TextTable::GetSpecialDescription(specialData->ID)),
+    return Fill(TextTable::Follow(TextTable::GetSpecialName, specialData->ID),
+                TextUtility::LiveTagText(TextTable::Follow(TextTable::GetSpecialDescription, specialData->ID)),
                 SpecialSetting::GetSpriteAddress(*specialData));
 }
 
 Task<> ItemStatusUI::Setup(const GroundData* groundData) {
     if (!groundData)
         return {};
-    return Fill(TextTable::GetGroundName(groundData->ID),
-                TextUtility::ConvertTagText(TextTable::GetGroundDescription(groundData->ID)),
+    return Fill(TextTable::Follow(TextTable::GetGroundName, groundData->ID),
+                TextUtility::LiveTagText(TextTable::Follow(TextTable::GetGroundDescription, groundData->ID)),
                 GroundSetting::GetSpriteAddress(*groundData));
 }
 
-Task<> ItemStatusUI::Fill(std::string title, std::string description, std::string address) {
+Task<> ItemStatusUI::Fill(LiveText title, LiveText description, std::string address) {
     m_titleText.SetText(std::move(title));
     m_descriptionText.SetText(std::move(description));
     LoadCardPicture(m_image, address);
@@ -48,7 +51,7 @@ Task<> LevelItemUI::SetupTask(std::string itemID) {
         return {};
     }
     LoadCardPicture(m_itemImage, ItemSetting::GetSpriteAddress(*item));
-    m_descriptionText.SetText(CardText::Description(TextTable::GetItemDescription(item->ID), ""));
+    m_descriptionText.SetText([id = item->ID] { return CardText::Description(TextTable::GetItemDescription(id), ""); });
     return {};
 }
 

@@ -22,7 +22,7 @@ public:
     Task<> Setup(const Settings::GroundData* groundData);
 
 private:
-    Task<> Fill(std::string title, std::string description, std::string address);
+    Task<> Fill(LiveText title, LiveText description, std::string address);
 
     Label& m_titleText;
     Label& m_descriptionText;

@@ -32,10 +32,10 @@ Task<> MouseOverInfo::ShowFacilityInfoTask(std::string facilityID, Vec2 mousePos
     m_cts.reset();
 }
 
-void MouseOverInfo::ShowCommentaryPanel(const std::string& commentaryText, Vec2 mousePos) {
+void MouseOverInfo::ShowCommentaryPanel(LiveText commentaryText, Vec2 mousePos) {
     if (m_cts)
         m_cts->End();
-    m_parts.commentaryText->SetText(TextUtility::ConvertTagText(commentaryText));
+    m_parts.commentaryText->SetText(TextUtility::LiveTagText(std::move(commentaryText)));
     m_parts.commentaryRectTrans->SetAnchoredPosition(
         PlaceBeside(GetNode().ScreenToLocal(mousePos), m_parts.commentaryOffset));
     m_parts.commentaryRootObject->SetActive(true);

@@ -28,7 +28,7 @@ public:
 
     /// `mousePos` is a screen position.
     Task<> ShowFacilityInfoTask(std::string facilityID, Vec2 mousePos);
-    void ShowCommentaryPanel(const std::string& commentaryText, Vec2 mousePos) override;
+    void ShowCommentaryPanel(LiveText commentaryText, Vec2 mousePos) override;
     void HideInfo() override;
 
     /// Where a panel goes for a point in this node's space: on the side of the pointer that faces the origin.

@@ -43,7 +43,7 @@ Stream<> TokenButtonView::OnClickButtonAsObservable() const {
 }
 
 void RelotteryButtonView::SetFreeText() {
-    m_countText.SetText("Free");
+    m_countText.SetText(LiveText::Entry("UIText", "RelotteryFree"));
     m_isActive = true;
 }
 

@@ -60,7 +60,7 @@ protected:
 class RelotteryButtonView : public TokenButtonView {
 public:
     using TokenButtonView::TokenButtonView;
-    /// Shows "Free" and accepts clicks whatever the count.
+    /// Shows "Free", in the selected language, and accepts clicks whatever the count.
     void SetFreeText();
 };
 

@@ -36,7 +36,7 @@ ReplaceTileSelectView::ReplaceSelectTileAsync(Data::UpgradeFacilityArgs args) {
     Data::ReplaceFacilityArgs answer;
     if (m_tilePanelView)
         m_tilePanelView->CloseEnhanceCheckBox();
-    m_parts.overlay.prompt->SetText(TextTable::GetUIText("ReplacementLocationText1"));
+    m_parts.overlay.prompt->SetText(LiveText::Entry("UIText", "ReplacementLocationText1"));
     m_parts.overlay.root->SetActive(true);
     m_tileViewManager->DontSelectTileMainController = true;
     m_tileViewManager->SetCollider(true);
@@ -73,7 +73,7 @@ ReplaceTileSelectView::ReplaceSelectTileAsync(Data::UpgradeFacilityArgs args) {
     });
     TileView* sourceCell = m_tileViewManager->GetTile(source);
     if (sourceCell && sourceCell->HasFacility()) {
-        m_parts.overlay.prompt->SetText(TextTable::GetUIText("ReplacementLocationText2"));
+        m_parts.overlay.prompt->SetText(LiveText::Entry("UIText", "ReplacementLocationText2"));
         m_tileViewManager->OnFocusAnyTileAsObservable()
             .Where([source](Vec2Int tile) { return tile != source; })
             .Subscribe([this, grid](Vec2Int tile) { Life().Spawn(OnDestFocusTask(tile, grid)); })
