@@ -18,6 +18,14 @@ const Tour k_tour("system", [](Gallery& gallery) {
     gallery.Shoot("options");
     gallery.Tap("OptionLanguage/Dropdown");
     gallery.Shoot("options-languages");
+    // A tap outside a list only closes it.
+    gallery.GetEngine().Tap(gallery.Find("OptionVibration"));
+    gallery.Tap("OptionWindow/Control/Size");
+    gallery.Shoot("options-window-sizes");
+    gallery.GetEngine().Tap(gallery.Find("OptionVibration"));
+    gallery.Tap("OptionWindow/Control/Mode");
+    gallery.Shoot("options-window-modes");
+    gallery.GetEngine().Tap(gallery.Find("OptionVibration"));
     life.Spawn(App::OptionMenu::Instance()->CloseTask());
     gallery.Wait(0.5f);
 
