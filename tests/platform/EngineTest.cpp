@@ -165,11 +165,11 @@ TEST(WindowTest, AModeTakesEffectAtOnceWithinTheScreenAndNoSmallerThanTextReads)
         WindowMode mode;
         std::optional<Vec2Int> size;
     } cases[] = {
-        {{{1000, 600}, false}, Vec2Int{1000, 600}},
-        {{{1600, 900}, false}, Vec2Int{1024, 576}},
-        {{{640, 360}, false}, Vec2Int{960, 540}},
+        {{{1000, 600}, false}, Vec2Int{1000, 600}}, // fits
+        {{{1600, 900}, false}, Vec2Int{1024, 576}}, // wider than the screen
+        {{{640, 360}, false}, Vec2Int{960, 540}},   // too small to read
         {{{1000, 600}, true}, std::nullopt},
-        {{{1000, 600}, false}, Vec2Int{1000, 600}},
+        {{{1000, 600}, false}, Vec2Int{1000, 600}}, // back from the full screen
     };
     for (const auto& [mode, expected] : cases) {
         window->SetMode(mode);
