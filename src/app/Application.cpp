@@ -69,6 +69,8 @@ Application::~Application() {
 }
 
 void Application::Run() {
+    // The saved options give the window its mode before it shows.
+    m_engine->StepUntil([this] { return m_failure || m_services->context.IsInitialized(); });
     m_engine->Run();
     ThrowIfFailed();
 }

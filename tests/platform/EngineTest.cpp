@@ -5,6 +5,7 @@
 #include "engine/platform/Renderer.h"
 #include "engine/platform/TextureCache.h"
 #include "engine/platform/Viewport.h"
+#include "engine/platform/Window.h"
 #include "engine/runtime/TempFolder.h"
 #include "support/LogCapture.h"
 
@@ -145,6 +146,40 @@ TEST(WindowTest, KeepsToSixtyFramesASecondUntilItIsClosed) {
     engine.Run();
     EXPECT_EQ(Time::FrameCount(), 12u);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(199));
+}
+
+// The display of the dummy driver is 1024 x 768.
+TEST(WindowTest, AModeTakesEffectAtOnceWithinTheScreenAndNoSmallerThanTextReads) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    const auto window = Window::Open("Torv");
+    const auto size = [&] {
+        Vec2Int size;
+        SDL_GetWindowSize(window->Native(), &size.x, &size.y);
+        return size;
+    };
+    const auto isFullScreen = [&] { return (SDL_GetWindowFlags(window->Native()) & SDL_WINDOW_FULLSCREEN) != 0; };
+    EXPECT_TRUE(SDL_GetWindowFlags(window->Native()) & SDL_WINDOW_HIDDEN) << "until the saved mode is set";
+
+    // On the full screen the size is the desktop's business.
+    const struct {
+        WindowMode mode;
+        std::optional<Vec2Int> size;
+    } cases[] = {
+        {{{1000, 600}, false}, Vec2Int{1000, 600}}, // fits
+        {{{1600, 900}, false}, Vec2Int{1024, 576}}, // wider than the screen
+        {{{640, 360}, false}, Vec2Int{960, 540}},   // too small to read
+        {{{1000, 600}, true}, std::nullopt},
+        {{{1000, 600}, false}, Vec2Int{1000, 600}}, // back from the full screen
+    };
+    for (const auto& [mode, expected] : cases) {
+        window->SetMode(mode);
+        EXPECT_EQ(window->Mode(), mode);
+        EXPECT_EQ(isFullScreen(), mode.isFullScreen) << mode.size.x;
+        if (expected)
+            EXPECT_EQ(size(), *expected) << mode.size.x << " x " << mode.size.y;
+    }
+    window->Show();
+    EXPECT_FALSE(SDL_GetWindowFlags(window->Native()) & SDL_WINDOW_HIDDEN);
 }
 
 TEST_F(EngineTest, AStillPictureIsNotDrawnAgain) {

@@ -1,6 +1,8 @@
 #include "RandomPlayer.h"
 #include "VeteranSave.h"
 
+#include "core/run/PlayData.h"
+
 #include <cstdlib>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -80,6 +82,22 @@ TEST(RandomPlayer, ASpellOfSensiblePlayCarriesARunPastItsFirstStages) {
     EXPECT_EQ(report.fault, "");
     EXPECT_GT(report.sensibleMoves, 100);
     EXPECT_GE(report.deepestStage, 6);
+}
+
+// A veteran's Start asks about the run left in the middle, then opens the choice of town and level: never the
+// tutorial, which is for a first play.
+TEST(VeteranSave, StartOnTheTitleLeadsAwayFromTheTutorial) {
+    if (FromEnvironment("TORV_PLAY_FRAMES"))
+        GTEST_SKIP() << "a long run plays its own seed";
+    GameSession game(3);
+    PlayVeteranSave(game, 0);
+    ASSERT_TRUE(game.GetEngine().StepUntil([&] { return game.GetEngine().Scenes().Find("TitleButtons/Start"); }));
+    game.Wait(2);
+    game.Tap("TitleButtons/Start");
+    game.Wait(1);
+    EXPECT_FALSE(App::InGame::Data::PlayData::Instance()->IsTuorial);
+    EXPECT_FALSE(game.GetEngine().Scenes().IsSceneLoaded("InGame_Mobile"));
+    EXPECT_TRUE(game.Find("Dialog").IsActiveInHierarchy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::ValuesIn(Games()), [](const auto& info) {

@@ -2,6 +2,7 @@
 
 #include "core/common/TimeScaleManager.h"
 #include "core/run/PlayData.h"
+#include "core/save/UserData.h"
 #include "core/settings/GameSetting.h"
 #include "core/settings/TownSetting.h"
 #include "ingame/InGameScene.h"
@@ -83,6 +84,10 @@ void PlayRun(GameSession& game, const std::string& townID, const std::string& le
 } // namespace
 
 void PlayVeteranSave(GameSession& game, int towns) {
+    // A veteran has been through the tutorial, whose end marks the first play as over.
+    auto& userData = *App::UserData::Instance();
+    userData.IsFirstPlay = false;
+    userData.SaveUserData();
     const bool isFirstCleared = towns != 0;
     for (const auto& town : App::Settings::TownSetting::Instance()->TownDataList) {
         if (towns-- == 0)

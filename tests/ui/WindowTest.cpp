@@ -45,6 +45,33 @@ TEST_F(WindowTest, OptionsApplyAtOnceAndSurviveARestart) {
     expectChanged();
 }
 
+TEST_F(WindowTest, AWindowModeAppliesAtOnceAndTheNextLaunchStartsInIt) {
+    const auto mode = [this] { return GetEngine().GetWindowMode(); };
+    const auto choose = [this](const char* list, int entry) {
+        Tap(list);
+        GetEngine().Tap(Find(list).GetAllInChildren<Button>().at(entry)->GetNode());
+    };
+    const auto sizes = [this] { return Find("OptionWindow/Control/Size").Get<Dropdown>(); };
+    EXPECT_EQ(mode(), (WindowMode{{1600, 900}, false})) << "a first launch";
+    life.Spawn(OptionMenu::Instance()->OpenTask());
+    Wait(0.4f);
+    EXPECT_EQ(sizes()->Options().size(), 3u) << "no size wider than a screen of 1920";
+
+    choose("OptionWindow/Control/Size", 0);
+    EXPECT_EQ(mode(), (WindowMode{{1280, 720}, false}));
+    choose("OptionWindow/Control/Mode", 1);
+    EXPECT_EQ(mode(), (WindowMode{{1280, 720}, true}));
+    EXPECT_FALSE(sizes()->IsInteractable()) << "the full screen keeps the desktop's resolution";
+
+    Tap("Options/Close");
+    Wait(0.4f);
+    Restart();
+    EXPECT_EQ(mode(), (WindowMode{{1280, 720}, true}));
+    EXPECT_EQ(Find("OptionWindow/Control/Mode").Get<Dropdown>()->Value(), 1);
+    EXPECT_EQ(sizes()->Value(), 0);
+    EXPECT_FALSE(sizes()->IsInteractable());
+}
+
 TEST_F(WindowTest, TheOptionsIgnoreASecondOpeningUntilClosed) {
     auto& menu = *OptionMenu::Instance();
     life.Spawn(menu.OpenTask());

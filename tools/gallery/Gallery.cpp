@@ -6,14 +6,20 @@
 
 namespace Torv {
 
-Gallery::Gallery(const std::filesystem::path& folder, Locale locale) : m_folder(folder / LocaleCode(locale)) {
+Gallery::Gallery(const std::filesystem::path& folder, Locale locale, std::map<std::string, std::string> files)
+    : m_folder(files.empty() ? folder / LocaleCode(locale) : folder), m_files(std::move(files)) {
     std::filesystem::create_directories(m_folder);
     Find("OptionLanguage").GetInChildren<Dropdown>()->SetValue(static_cast<int>(locale));
 }
 
 void Gallery::Shoot(const std::string& screen) {
-    const auto file = m_folder / (screen + ".png");
-    GetEngine().CaptureToPng(file);
+    const auto named = m_files.find(screen);
+    if (!m_files.empty() && named == m_files.end())
+        return;
+    const std::string name = m_files.empty() ? screen : named->second;
+    const auto file = m_folder / (name + ".png");
+    if (GetEngine().CaptureToPng(file))
+        m_written.insert(name);
     for (const Node* root : {&GetEngine().Scenes().Root(), &GetEngine().Scenes().PersistentRoot()})
         for (const auto& problem : FindTextProblems(*root))
             Log::Error("{}: {}", file.string(), problem);

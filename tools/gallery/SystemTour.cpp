@@ -1,6 +1,7 @@
 #include "Gallery.h"
 
 #include "core/text/TextTable.h"
+#include "engine/widgets/Dropdown.h"
 #include "ui/dialog/SystemDialog.h"
 #include "ui/options/OptionMenu.h"
 #include "ui/transition/WipeManager.h"
@@ -18,6 +19,18 @@ const Tour k_tour("system", [](Gallery& gallery) {
     gallery.Shoot("options");
     gallery.Tap("OptionLanguage/Dropdown");
     gallery.Shoot("options-languages");
+    // A tap outside a list only closes it.
+    gallery.GetEngine().Tap(gallery.Find("OptionVibration"));
+    gallery.Tap("OptionWindow/Control/Size");
+    gallery.Shoot("options-window-sizes");
+    gallery.GetEngine().Tap(gallery.Find("OptionVibration"));
+    gallery.Tap("OptionWindow/Control/Mode");
+    gallery.Shoot("options-window-modes");
+    // On the full screen the size list is dimmed.
+    auto& mode = *gallery.Find("OptionWindow/Control/Mode").Get<Dropdown>();
+    gallery.GetEngine().Tap(mode.GetNode().GetAllInChildren<Button>().at(1)->GetNode());
+    gallery.Shoot("options-full-screen");
+    mode.SetValue(0);
     life.Spawn(App::OptionMenu::Instance()->CloseTask());
     gallery.Wait(0.5f);
 

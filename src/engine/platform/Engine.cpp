@@ -34,11 +34,21 @@ Engine& Engine::Instance() {
     return *s_instance;
 }
 
+const WindowMode& Engine::GetWindowMode() const {
+    return m_window->Mode();
+}
+
+void Engine::SetWindowMode(const WindowMode& mode) {
+    m_window->SetMode(mode);
+}
+
 void Engine::Run() {
     using Clock = std::chrono::steady_clock;
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(k_frameTime));
     auto due = Clock::now();
     auto last = due - period;
+    if (!m_isQuitting)
+        m_window->Show();
     while (!m_isQuitting) {
         for (SDL_Event event; m_window->Native() && SDL_PollEvent(&event);) {
             // Whatever happens to the window may have spoilt the picture on it.

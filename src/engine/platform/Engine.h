@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/Device.h"
+#include "engine/platform/WindowMode.h"
 #include "engine/runtime/Paths.h"
 #include "engine/scene/SceneManager.h"
 
@@ -38,8 +39,12 @@ public:
 
     SceneManager& Scenes() { return *m_scenes; }
     Device& GetDevice() { return m_device; }
+    const WindowMode& GetWindowMode() const;
+    /// At once; see `Window::SetMode`.
+    void SetWindowMode(const WindowMode& mode);
 
-    /// Runs 60 frames a second, sleeping in between, until the window is closed or `Quit` is called.
+    /// Shows the window, then runs 60 frames a second, sleeping in between, until the window is closed or `Quit` is
+    /// called.
     void Run();
     void Quit() { m_isQuitting = true; }
     bool IsQuitting() const { return m_isQuitting; }

@@ -1,5 +1,7 @@
 #include "engine/platform/Window.h"
 
+#include "engine/runtime/Log.h"
+
 #include <fmt/format.h>
 #include <stdexcept>
 
@@ -54,13 +56,26 @@ bool MayHaveDisplay() {
            SDL_getenv("XDG_RUNTIME_DIR");
 }
 
-Vec2Int FirstSize() {
-    constexpr float k_shareOfDesktop = 0.85f;
+std::optional<SDL_Rect> UsableArea(SDL_Window* window) {
     SDL_Rect desktop;
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
-        return {1280, 720};
-    const int steps = static_cast<int>(k_shareOfDesktop * static_cast<float>(std::min(desktop.w / 16, desktop.h / 9)));
+    const int display = window ? std::max(SDL_GetWindowDisplayIndex(window), 0) : 0;
+    if (SDL_GetDisplayUsableBounds(display, &desktop) != 0)
+        return std::nullopt;
+    return desktop;
+}
+
+/// The largest size of the canvas's shape within that share of the area.
+Vec2Int LargestSize(const SDL_Rect& area, float share) {
+    const int steps = static_cast<int>(share * static_cast<float>(std::min(area.w / 16, area.h / 9)));
     return {16 * steps, 9 * steps};
+}
+
+/// Within the usable area, where it is known, but never below the smallest size.
+Vec2Int FittedSize(SDL_Window* window, Vec2Int wanted) {
+    Vec2Int size = wanted;
+    if (const auto area = UsableArea(window); area && (size.x > area->w || size.y > area->h))
+        size = LargestSize(*area, 1);
+    return {std::max(size.x, WindowMode::k_minimumSize.x), std::max(size.y, WindowMode::k_minimumSize.y)};
 }
 
 } // namespace
@@ -91,12 +106,16 @@ std::unique_ptr<Window> Window::Open(const std::string& title) {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
         window->m_pads = ScopeGuard([] { SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER); });
 
-    const Vec2Int size = FirstSize();
+    // Until the saved options set a mode, most of the screen.
+    const auto area = UsableArea(nullptr);
+    const Vec2Int size = FittedSize(nullptr, area ? LargestSize(*area, 0.85f) : Vec2Int{1280, 720});
+    window->m_mode = {size, false};
     window->m_window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                            size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                            size.y,
+                                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (!window->m_window)
         Fail(SDL_GetError());
-    SDL_SetWindowMinimumSize(window->Native(), 480, 270);
+    SDL_SetWindowMinimumSize(window->Native(), WindowMode::k_minimumSize.x, WindowMode::k_minimumSize.y);
     window->m_native.reset(SDL_CreateRenderer(window->Native(), -1, SDL_RENDERER_TARGETTEXTURE));
     if (!window->m_native)
         Fail(SDL_GetError());
@@ -121,6 +140,30 @@ Vec2Int Window::Size() const {
     Vec2Int size;
     SDL_GetWindowSize(Native(), &size.x, &size.y);
     return size;
+}
+
+void Window::SetMode(WindowMode mode) {
+    m_mode = mode;
+    if (!m_window)
+        return;
+    if (mode.isFullScreen) {
+        if (SDL_SetWindowFullscreen(Native(), SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            Log::Warning("Cannot show the game on the full screen: {}", SDL_GetError());
+        return;
+    }
+    const bool wasFullScreen = (SDL_GetWindowFlags(Native()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (wasFullScreen && SDL_SetWindowFullscreen(Native(), 0) != 0)
+        Log::Warning("Cannot leave the full screen: {}", SDL_GetError());
+    const Vec2Int size = FittedSize(Native(), mode.size);
+    SDL_RestoreWindow(Native());
+    SDL_SetWindowSize(Native(), size.x, size.y);
+    SDL_SetWindowPosition(Native(), SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(SDL_GetWindowDisplayIndex(Native()), 0)),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(SDL_GetWindowDisplayIndex(Native()), 0)));
+}
+
+void Window::Show() {
+    if (m_window && (SDL_GetWindowFlags(Native()) & SDL_WINDOW_HIDDEN))
+        SDL_ShowWindow(Native());
 }
 
 void Window::Present(const SceneManager& scenes) {

@@ -88,15 +88,73 @@ void LanguageOption::ChangeLangauge(int value) {
         Life().Spawn(LocalizationUtility::ChangeLocale(std::string(LocaleCode(k_locales[value]))));
 }
 
+namespace {
+
+/// By `WindowType`.
+constexpr std::array<Vec2Int, 5> k_resolutions{{{1280, 720}, {1600, 900}, {1920, 1080}, {2560, 1440}, {3840, 2160}}};
+
+} // namespace
+
+WindowModeOption::WindowModeOption(Dropdown& windowMode, Dropdown& windowResolution)
+    : m_windowModeDropdown(windowMode), m_windowResolutionDropdown(windowResolution) {
+    BuildResolutionList();
+    m_windowModeDropdown.SetValueWithoutNotify(m_isFullScreen ? 1 : 0);
+    m_windowResolutionDropdown.SetValueWithoutNotify(static_cast<int>(m_windowResolution));
+    for (const Dropdown* dropdown : {&windowMode, &windowResolution})
+        dropdown->OnValueChanged().Subscribe([this](int) { OnChangeWindowSetting(); }).AddTo(Life());
+}
+
+void WindowModeOption::OpenTask(bool /*isInGame*/) {
+    BuildResolutionList();
+}
+
+void WindowModeOption::BuildResolutionList() {
+    // Each larger size needs a screen wider than the size before it.
+    const int screenWidth = Engine::Instance().GetDevice().ScreenResolution().x;
+    std::vector<LiveText> entries;
+    for (std::size_t i = 0; i < k_resolutions.size(); ++i) {
+        if (i > static_cast<std::size_t>(WindowType::FullHD) && screenWidth <= k_resolutions[i - 1].x)
+            break;
+        // The sizes say more to a player than the names of the standards.
+        entries.emplace_back(fmt::format("{} × {}", k_resolutions[i].x, k_resolutions[i].y));
+    }
+    m_windowResolutionDropdown.SetOptions(std::move(entries));
+}
+
 void WindowModeOption::Save(SaveWriter& writer) {
     writer.Write("WindowResolution", static_cast<int>(m_windowResolution));
     writer.Write("IsFullScreen", m_isFullScreen);
 }
 
 void WindowModeOption::Load(const SaveReader& reader) {
+    BuildResolutionList();
     m_isFullScreen = ReadOption(reader, "IsFullScreen", m_isFullScreen);
     m_windowResolution = static_cast<WindowType>(ReadOption(
         reader, "WindowResolution", static_cast<int>(m_windowResolution), 0, static_cast<int>(WindowType::UltraHD)));
+    m_windowModeDropdown.SetValueWithoutNotify(m_isFullScreen ? 1 : 0);
+    m_windowResolutionDropdown.SetValueWithoutNotify(static_cast<int>(m_windowResolution));
+    // The saved size, even where the list of this screen stops short of it: the window keeps within the screen.
+    Apply();
+}
+
+void WindowModeOption::OnChangeWindowSetting() {
+    m_isFullScreen = m_windowModeDropdown.Value() == 1;
+    m_windowResolution = static_cast<WindowType>(m_windowResolutionDropdown.Value());
+    Apply();
+}
+
+void WindowModeOption::Apply() {
+    // Sizes are for a window; on the full screen the list would change nothing.
+    m_windowResolutionDropdown.SetInteractable(!m_isFullScreen);
+    SetWindowSetting(m_windowResolution, m_isFullScreen);
+}
+
+void WindowModeOption::SetWindowSetting(WindowType type, bool isFullScreen) {
+    Engine::Instance().SetWindowMode({Resolution(type), isFullScreen});
+}
+
+Vec2Int WindowModeOption::Resolution(WindowType type) {
+    return k_resolutions.at(static_cast<std::size_t>(type));
 }
 
 } // namespace Torv::App

@@ -91,13 +91,29 @@ private:
 
 enum class WindowType { HD, WXGA, FullHD, WQHD, UltraHD };
 
-/// Shows nothing and changes nothing: it carries its two keys through the save.
+/// The window's mode (a window or the full screen) and its size. A choice takes effect at once; a load applies what
+/// was saved, which is how the game starts in it.
 class WindowModeOption : public Component, public IOptionElement {
 public:
+    /// The mode list holds the window, then the full screen; the element fills the size list.
+    WindowModeOption(Dropdown& windowMode, Dropdown& windowResolution);
+
+    void OpenTask(bool isInGame) override;
     void Save(SaveWriter& writer) override;
     void Load(const SaveReader& reader) override;
 
+    void OnChangeWindowSetting();
+    /// The size counts only for a window: the full screen keeps the desktop's resolution.
+    static void SetWindowSetting(WindowType type, bool isFullScreen);
+    static Vec2Int Resolution(WindowType type);
+
 private:
+    /// The sizes that the screen has room for beyond the three that are always offered.
+    void BuildResolutionList();
+    void Apply();
+
+    Dropdown& m_windowModeDropdown;
+    Dropdown& m_windowResolutionDropdown;
     WindowType m_windowResolution = WindowType::WXGA;
     bool m_isFullScreen = false;
 };
