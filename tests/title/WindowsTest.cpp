@@ -135,9 +135,9 @@ TEST_F(HistoryTest, ListsTheNewestRunFirstAndKeepsAFavouriteAcrossLaunches) {
     EXPECT_EQ(rows[0]->Data->levelID, "Level3");
     EXPECT_EQ(rows[2]->Data->levelID, "Level1");
     EXPECT_EQ(Detail().Shown(), rows[0]);
-    EXPECT_EQ(rows[2]->m_titleText->Text(), "Level 1 (Office Town) : " + TextTable::GetUIText("HistorySuccess"));
+    EXPECT_EQ(rows[2]->m_titleText->Text(), "Level1 (Office Town) : " + TextTable::GetUIText("HistorySuccess"));
     Localization::Select(Locale::Japanese);
-    EXPECT_EQ(rows[2]->m_titleText->Text(), "レベル 1 (オフィスタウン) : " + TextTable::GetUIText("HistorySuccess"));
+    EXPECT_EQ(rows[2]->m_titleText->Text(), "Level1 (オフィスタウン) : " + TextTable::GetUIText("HistorySuccess"));
     Localization::Select(Locale::English);
     EXPECT_EQ(rows[2]->m_dateText->Text(), "2024/01/31 23:59:59");
 

@@ -5,7 +5,6 @@
 #include "core/save/ScreenShotUtility.h"
 #include "core/save/UserData.h"
 #include "core/settings/ItemSetting.h"
-#include "core/text/LevelName.h"
 #include "core/text/TextTable.h"
 #include "engine/scene/Tween.h"
 #include "ingame/board/rewards/ItemView.h"
@@ -46,7 +45,7 @@ Task<> NextRowClick(Stream<HistoryItemUI*> clicks, HistoryItemUI** clicked) {
 } // namespace
 
 std::string HistoryTitle(const PlayRecordHistoryData& data) {
-    return LevelName(data.levelID, data.townID).Resolve() + " (" + TextTable::GetUIText(data.townID) +
+    return data.levelID + " (" + TextTable::GetUIText(data.townID) +
            ") : " + TextTable::GetUIText(data.isClear ? "HistorySuccess" : "HistoryFailed");
 }
 

@@ -4,7 +4,6 @@
 #include "core/save/UserData.h"
 #include "core/settings/LevelSetting.h"
 #include "core/settings/StageSetting.h"
-#include "core/text/LevelName.h"
 #include "ui/assets/AssetLoadUtility.h"
 
 #include "ingame/panels/cards/ItemStatusUI.h"
@@ -35,7 +34,7 @@ Task<> StageInfoView::SetupTask() {
 
     const bool isNormal = level->Type == GameLevelType::Normal;
     if (isNormal)
-        m_parts.levelText->SetText(LevelName(level->ID, playData.TownID));
+        m_parts.levelText->SetText(level->ID);
     m_parts.levelText->GetNode().SetActive(isNormal);
 
     const Handle<StageInfoView> self(this);
