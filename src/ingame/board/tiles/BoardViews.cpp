@@ -173,10 +173,9 @@ void BuildBoard(Node& root) {
 }
 
 /// Where the town of a slot stands: beside the board's edge at which that slot's workers arrive, in the room that the
-/// columns and the strips leave.
+/// columns and the strips leave. Slot 0 is the run's first worker, who has no town.
 Rect TownArea(int slot) {
-    const auto& starts = TileSetting::Instance()->StartCharacterPostionIndex;
-    const Vec2Int start = slot < std::ssize(starts) ? starts[slot] : Vec2Int{2, 5};
+    const Vec2Int start = TileSetting::Instance()->StartCharacterPostionIndex.at(static_cast<std::size_t>(slot));
     const Rect board = k_board;
     const float gapLeft = board.x - (k_ranking.x + k_ranking.width);
     if (start.y >= TileSetting::Instance()->TileHeight)
@@ -193,15 +192,16 @@ void BuildTowns(Node& root) {
     towns.SetSortOrder(k_backdropLayer + 1);
     std::vector<ClipPlayer*> animations;
     std::vector<Node*> cities;
-    const int slots = std::max<int>(4, std::ssize(TileSetting::Instance()->StartCharacterPostionIndex));
-    for (int slot = 0; slot < slots; ++slot) {
-        Node& city = PlaceIn(towns.AddChild(fmt::format("Town{}", slot + 1)), TownArea(slot));
+    // Entry i of both lists belongs to slot i + 1, whose workers start at start position i + 1.
+    const int slots = static_cast<int>(std::ssize(TileSetting::Instance()->StartCharacterPostionIndex));
+    for (int slot = 1; slot < slots; ++slot) {
+        Node& city = PlaceIn(towns.AddChild(fmt::format("Town{}", slot)), TownArea(slot));
         city.Add<Image>(BoardSprite("Town")).preserveAspect = true;
         city.SetActive(false);
         cities.push_back(&city);
 
         const float side = std::max(city.Size().x, city.Size().y);
-        Node& dust = towns.AddChild(fmt::format("TownDust{}", slot + 1)).SetSize({side, side});
+        Node& dust = towns.AddChild(fmt::format("TownDust{}", slot)).SetSize({side, side});
         dust.SetOpacity(0);
         dust.Add<Image>(BoardSprite("Smoke"));
         auto& clip = dust.Add<ClipPlayer>();
