@@ -251,26 +251,30 @@ void BuildInfoPanel(Node& root) {
     AddFacilityCard(facility);
     AddGroundCard(ground);
 
-    // The check mark sits on the facility card's bottom edge, clear of its name, so it slides with the card.
-    Node& check = facility.node->AddChild("EnhanceCheck").Place({1, 0}, {-12, -44}, {200, 88});
-    check.SetSortOrder(k_tileInfoLayer + 1);
+    // The level 2 preview is the facility card's last row, under its bonuses: inside the card, and over none of it.
+    Node& body = *facility.node->Find("Card/Body");
+    Node& check = body.AddChild("EnhanceCheck").SetSize({body.Size().x, Theme::k_touchSize});
     Image& back = Theme::AddPanel(check, "Back", {0, 0}, Theme::PanelStyle::Pill);
     back.GetNode().Stretch();
     back.SetColor(Theme::k_gold);
-    Image& mark = Theme::AddIcon(check, "Mark", "Sprite/UI/Check.png", 40);
-    mark.GetNode().Place({0, 0.5f}, {18, 0}, {40, 40});
+    Node& box = Theme::AddPanel(check, "Box", {60, 60}, Theme::PanelStyle::Inset).GetNode();
+    box.Place({0, 0.5f}, {14, 0}, {60, 60});
+    // Ticked only while the preview is on.
+    Image& mark = Theme::AddIcon(box, "Mark", "Sprite/UI/Check.png", 48);
     mark.SetColor(Theme::k_ink);
+    mark.GetNode().SetActive(false);
     Label& caption =
         Theme::AddLabel(check, "Caption", Theme::UIText("BoardEnhancePreview"), {0, 0}, Theme::TextStyle::Small);
-    caption.GetNode().Stretch(64, 8, 14, 8);
+    caption.GetNode().Stretch(92, 8, 24, 8);
+    caption.SetAlign(TextAlign::Left);
     auto& animation = check.Add<ClipPlayer>();
     animation.IsUnscaled = true;
-    animation.AddState("play", 0.2f, [&check, &back](float time) {
-        check.SetScale(1 + 0.1f * std::min(time, 1.0f));
+    animation.AddState("play", 0.2f, [&back, &mark](float time) {
+        mark.GetNode().SetActive(true);
         back.SetColor(Lerp(Theme::k_gold, Theme::k_green, std::min(time, 1.0f)));
     });
-    animation.AddState("stop", 0.2f, [&check, &back](float time) {
-        check.SetScale(1.1f - 0.1f * std::min(time, 1.0f));
+    animation.AddState("stop", 0.2f, [&back, &mark](float time) {
+        mark.GetNode().SetActive(false);
         back.SetColor(Lerp(Theme::k_green, Theme::k_gold, std::min(time, 1.0f)));
     });
     check.SetActive(false);
