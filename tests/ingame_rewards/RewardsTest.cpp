@@ -3,6 +3,7 @@
 #include "core/run/PlayData.h"
 #include "core/save/UserData.h"
 #include "engine/runtime/Palette.h"
+#include "ingame/InGameLayout.h"
 #include "ui/theme/Theme.h"
 
 namespace Torv {
@@ -98,6 +99,66 @@ TEST_F(RewardsTest, FlightsKeepTheirLengthsWhateverTheGameSpeed) {
             EXPECT_EQ(target.GetAllInChildren<RewordBuffEffectView>().size(), 0u);
         }
     }
+}
+
+/// Where a node comes in the drawing: by its layer, then in tree order.
+std::pair<int, int> DrawPlace(const Node& node) {
+    int layer = 0;
+    for (const Node* at = &node; at; at = at->Parent())
+        if (at->SortOrder()) {
+            layer = *at->SortOrder();
+            break;
+        }
+    const Node* root = &node;
+    while (root->Parent())
+        root = root->Parent();
+    int index = 0;
+    int found = -1;
+    const auto visit = [&](const auto& self, const Node& at) -> void {
+        if (&at == &node)
+            found = index;
+        ++index;
+        for (const Node* child : at.Children())
+            self(self, *child);
+    };
+    visit(visit, *root);
+    return {layer, found};
+}
+
+TEST_F(RewardsTest, AFlightPassesUnderTheWindowsAndEndsUnderItsCounterValue) {
+    namespace Layout = App::InGame::Layout;
+    auto& effects = View<RewordEffectManager>();
+    for (const TrailEffectType type : {TrailEffectType::Coin, TrailEffectType::Resource1}) {
+        life.Spawn(effects.GetRewordEffectTask({0, -200}, 18, type));
+        const Node& target = *effects.EndPosition(type);
+        auto* effect = target.GetInChildren<RewordEffectView>();
+        ASSERT_NE(effect, nullptr);
+        const Node& flight = effect->GetNode();
+        // The counter is the panel that sets the target's layer.
+        const Node* counter = &target;
+        while (!counter->SortOrder())
+            counter = counter->Parent();
+        std::vector<const Label*> values;
+        for (const Label* label : counter->GetAllInChildren<Label>())
+            if (!label->GetNode().GetInParent<RewordEffectView>())
+                values.push_back(label);
+        ASSERT_FALSE(values.empty());
+
+        Wait(0.6f); // risen over the board and waiting there
+        EXPECT_GT(DrawPlace(flight).first, Layout::k_workerLayer);
+        EXPECT_LT(DrawPlace(flight).first, Layout::k_choiceLayer) << "a flight shows over the windows";
+        Wait(0.8f); // arrived, and fading on the counter
+        ASSERT_TRUE(flight.IsActiveInHierarchy());
+        for (const Label* value : values)
+            EXPECT_LT(DrawPlace(flight), DrawPlace(value->GetNode())) << "a flight ends over " << value->Text();
+        Wait(0.5f);
+    }
+
+    // A pop on the counter itself shows over it.
+    life.Spawn(effects.GetRewordEffectTask_Spot(-1, TrailEffectType::Coin));
+    auto* spot = effects.EndPosition(TrailEffectType::Coin)->GetInChildren<RewordEffectView>();
+    ASSERT_NE(spot, nullptr);
+    EXPECT_GT(DrawPlace(spot->GetNode()), DrawPlace(View<MoneyView>().MoneyText().GetNode()));
 }
 
 TEST_F(RewardsTest, ANegativeAmountShowsInTheMinusColour) {

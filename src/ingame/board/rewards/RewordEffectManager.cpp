@@ -19,6 +19,19 @@ PaletteEntry MultiplierColor(int value) {
     return value < 300 ? PaletteEntry::Blue : PaletteEntry::Orange;
 }
 
+/// The counter that an effect under it lands in: the nearest ancestor with a layer of its own; null under a plain
+/// target.
+Node* LandingCounter(const Node& effect) {
+    for (Node* node = effect.Parent(); node; node = node->Parent())
+        if (node->SortOrder())
+            return node;
+    return nullptr;
+}
+
+bool Overlap(const Rect& first, const Rect& second) {
+    return !first.Intersect(second).IsEmpty();
+}
+
 } // namespace
 
 // Buff texts
@@ -76,7 +89,19 @@ Task<> RewordEffectView::FadeTask(float seconds) {
                      Tweens::Tint(m_valueText, k_faded, seconds).SetUnscaled());
 }
 
+Task<> RewordEffectView::LandTask() {
+    Node* found = LandingCounter(GetNode());
+    if (!found)
+        co_return;
+    const Handle<Node> counter(*found);
+    co_await WaitUntil([this, counter] { return !counter || Overlap(GetNode().WorldRect(), counter->WorldRect()); });
+    // From here on it is drawn with its counter, in tree order: over the counter's panel, under its value.
+    if (counter)
+        GetNode().SetSortOrder(std::nullopt);
+}
+
 Task<> RewordEffectView::FlyAndFadeTask() {
+    Life().Spawn(LandTask());
     co_await Tweens::AnchoredPosition(GetNode(), {0, 0}, 0.55f).SetEase(Ease::OutSine).SetUnscaled();
     co_await DelayUnscaled(0.15f);
     co_await FadeTask(0.2f);
@@ -295,6 +320,9 @@ Task<> RewordEffectManager::SpotEffect(BigInteger value, TrailEffectType type, f
     co_await effect->SetupTask(SpriteAsset(type), value, scale);
     if (!handle)
         co_return;
+    // A pop on the counter itself shows over it, and over what the counter shows over.
+    if (const Node* counter = LandingCounter(handle->GetNode()))
+        handle->GetNode().SetSortOrder(counter->SortOrder().value_or(0) + 1);
     handle->GetNode().SetActive(true);
     co_await handle->SpotTask();
     if (handle)

@@ -64,6 +64,8 @@ protected:
 private:
     Task<> JumpTask(Vec2 to, float height, float seconds);
     Task<> FlyAndFadeTask();
+    /// Once the effect reaches its counter, draws it with the counter, under the counter's value.
+    Task<> LandTask();
     Task<> FadeTask(float seconds);
 
     Image& m_iconImage;
