@@ -200,6 +200,52 @@ TEST_F(RewardsTest, ThreeBuffsPopToTheSidesAndTheLastStraightUp) {
     EXPECT_EQ(buffs[2]->Text().Text(), "x1.5");
 }
 
+/// Where a label's letters stand, in world units; empty for no text.
+Rect InkRect(Label& label) {
+    const TextLayout& layout = label.Layout();
+    if (layout.characters.empty())
+        return {};
+    const Rect box = label.GetNode().WorldRect();
+    const float scale = box.width / label.GetNode().Size().x;
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+    for (const PlacedCharacter& placed : layout.characters) {
+        low = {std::min(low.x, placed.position.x), std::min(low.y, placed.position.y - layout.fontSize / 2)};
+        high = {std::max(high.x, placed.position.x + placed.width),
+                std::max(high.y, placed.position.y + layout.fontSize / 2)};
+    }
+    return Rect::FromMinMax(box.Min() + low * scale, box.Min() + high * scale);
+}
+
+TEST_F(RewardsTest, PayoutsOfOneTileThatComeTogetherNeverPrintOverOneAnother) {
+    auto& effects = View<RewordEffectManager>();
+    Node& target = *effects.EndPosition(TrailEffectType::Coin);
+    const Vec2 tile{0, -200};
+    // Five raises on one payout, and two more payouts of the tile while it still shows.
+    life.Spawn(effects.GetRewordEffectTask(tile, 10, 95, {{5, 9, 12}, {150, 200}}, TrailEffectType::Coin));
+    Wait(0.25f);
+    life.Spawn(effects.GetRewordEffectTask(tile, 18, TrailEffectType::Coin));
+    Wait(0.25f);
+    life.Spawn(effects.GetRewordEffectTask(tile, 4, TrailEffectType::Resource1));
+    Node& resources = *effects.EndPosition(TrailEffectType::Resource1);
+    for (int frame = 0; frame < 90; ++frame) {
+        GetEngine().Step();
+        std::vector<Label*> shown;
+        for (Node* root : {&target, &resources}) {
+            for (RewordEffectView* effect : root->GetAllInChildren<RewordEffectView>())
+                if (effect->GetNode().IsActiveInHierarchy() && effect->RestArea())
+                    shown.push_back(&effect->ValueText());
+            for (RewordBuffEffectView* buff : root->GetAllInChildren<RewordBuffEffectView>())
+                if (buff->GetNode().IsActiveInHierarchy() && buff->Text().GetColor().a > 0.1f)
+                    shown.push_back(&buff->Text());
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                ASSERT_TRUE(InkRect(*shown[i]).Intersect(InkRect(*shown[j])).IsEmpty())
+                    << '"' << shown[i]->Text() << "\" over \"" << shown[j]->Text() << "\" in frame " << frame;
+    }
+}
+
 // The money counter
 
 TEST_F(RewardsTest, AContinuedRunStartsFromItsSavedTotals) {
