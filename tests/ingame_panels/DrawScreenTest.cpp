@@ -1,7 +1,7 @@
 #include "PanelFixture.h"
 
-#include "ingame/panels/draw/FacilitySelectView.h"
 #include "ingame/board/tiles/TileInfoPanelView.h"
+#include "ingame/panels/draw/FacilitySelectView.h"
 #include "ingame/panels/draw/SpecialFacilitySelectView.h"
 
 namespace Torv {

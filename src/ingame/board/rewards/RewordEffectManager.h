@@ -134,8 +134,8 @@ private:
     Task<> SpotEffect(BigInteger value, TrailEffectType type, float scale);
     Task<RewordBuffEffectView*> LoadBuff(int value, bool isMul, Handle<Node> parentUI, Vec2 uiLocalPos);
     /// Places an effect that starts at `start` (world) clear of the effects resting already, and returns the start that
-    /// its buff texts pop from. It rises from `start` when its whole way is clear; otherwise it is stacked over them and
-    /// shown where it rests. With buff texts, its area reaches down over where they pop.
+    /// its buff texts pop from. It rises from `start` when its whole way is clear; otherwise it is stacked over them
+    /// and shown where it rests. With buff texts, its area reaches down over where they pop.
     Vec2 PlaceClear(RewordEffectView& effect, Vec2 start, int buffCount);
 
     std::array<Handle<Node>, k_trailEffectTypeCount> m_endPositionList;
