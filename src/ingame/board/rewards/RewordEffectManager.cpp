@@ -100,15 +100,24 @@ Task<> RewordEffectView::LandTask() {
         co_return;
     const Handle<Node> counter(*found);
     co_await WaitUntil([this, counter] { return !counter || Overlap(GetNode().WorldRect(), counter->WorldRect()); });
-    // From here on it is drawn with its counter, in tree order: over the counter's panel, under its value.
-    if (counter)
-        GetNode().SetSortOrder(std::nullopt);
+    if (!counter)
+        co_return;
+    // From here on it is drawn as a part of the counter, over its panel and under every text of it: just before the
+    // first of its children that holds one.
+    int index = 0;
+    while (index < counter->ChildCount() && !counter->Child(index).GetInChildren<Label>())
+        ++index;
+    GetNode().SetParent(*counter, true);
+    GetNode().SetSiblingIndex(index);
+    GetNode().SetSortOrder(std::nullopt);
 }
 
 Task<> RewordEffectView::FlyAndFadeTask() {
     m_restArea.reset();
+    // In world units, so that it keeps its way when it moves into its counter.
+    const Vec2 end = GetNode().Parent()->WorldPosition();
     Life().Spawn(LandTask());
-    co_await Tweens::AnchoredPosition(GetNode(), {0, 0}, 0.55f).SetEase(Ease::OutSine).SetUnscaled();
+    co_await Tweens::WorldPosition(GetNode(), end, 0.55f).SetEase(Ease::OutSine).SetUnscaled();
     co_await DelayUnscaled(0.15f);
     co_await FadeTask(0.2f);
 }
