@@ -194,7 +194,7 @@ TEST_F(RewardsTest, ThreeBuffsPopToTheSidesAndTheLastStraightUp) {
     ASSERT_EQ(buffs.size(), 3u);
     const float startX = buffs[0]->GetNode().AnchoredPosition().x;
     Wait(0.3f + 0.3f + 0.5f); // the first jump, the three launches, the last pop
-    const float expected[] = {56, -56, 0};
+    const float expected[] = {66, -66, 0};
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(buffs[i]->GetNode().AnchoredPosition().x - startX, expected[i], 1.0f) << i;
     EXPECT_EQ(buffs[2]->Text().Text(), "x1.5");

@@ -14,6 +14,8 @@ constexpr Color k_faded{1, 1, 1, 0};
 /// The box of a buff text, and how far apart the rows of buff texts pop.
 constexpr Vec2 k_buffSize{140, 44};
 constexpr float k_buffRowHeight = 44;
+/// From one buff text of a row to the next: room for a multiplier such as "x1.5" between two raises.
+constexpr float k_buffSpacing = 66;
 /// How far above its flight's start a buff text lands.
 constexpr float k_buffLanding = -8;
 
@@ -159,7 +161,7 @@ Task<> RewordEffectView::BuffTask(std::vector<Handle<RewordBuffEffectView>> buff
         co_return;
     // In rows of three, wide enough apart that neighbouring texts do not touch; a row of fewer ends in the middle.
     // Further rows pop below the first, so that no text lands where an earlier one still shows.
-    constexpr float offsets[] = {-56, 0, 56};
+    constexpr float offsets[] = {-k_buffSpacing, 0, k_buffSpacing};
     const int count = static_cast<int>(buffEffects.size());
     for (int i = 0; i < count; ++i) {
         const int row = i / 3;
@@ -263,9 +265,9 @@ Vec2 RewordEffectManager::PlaceClear(RewordEffectView& effect, Vec2 start, int b
     constexpr float arcOvershoot = 40;
     const Vec2 size = effect.GetNode().Size();
     const float rise = effect.RiseHeight();
-    // Buff texts land by the start, 56 to either side, a row of three at a time, each row further down.
+    // Buff texts land by the start and to either side, a row of three at a time, each row further down.
     const int buffRows = (buffCount + 2) / 3;
-    const float width = buffCount > 0 ? std::max(size.x, 2 * 56 + k_buffSize.x) : size.x;
+    const float width = buffCount > 0 ? std::max(size.x, 2 * k_buffSpacing + k_buffSize.x) : size.x;
     const float below = buffCount > 0 ? rise - k_buffLanding + 16 + k_buffSize.y / 2 +
                                             k_buffRowHeight * static_cast<float>(buffRows - 1)
                                       : size.y / 2;
