@@ -41,11 +41,13 @@ enum Layer {
     k_workerLayer = 3,
     k_hudLayer = 10,
     k_tileInfoLayer = 20,
+    /// Payouts on their way to their counters: over the board and the columns, under every window that pauses the
+    /// stage. A payout lands in its counter's own layer, under the counter's value.
+    k_flightLayer = 25,
     /// Draw screen, shop and pickers. They leave the top strip and the tokens in view.
     k_choiceLayer = 30,
     /// Counters that stay readable above a choice.
     k_counterLayer = 40,
-    k_flightLayer = 50,
     k_messageLayer = 60,
     k_windowLayer = 70,
     k_hoverLayer = 80,

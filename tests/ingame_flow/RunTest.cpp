@@ -1,5 +1,7 @@
 #include "RunFixture.h"
 
+#include "ingame/board/rewards/RewordEffectManager.h"
+
 namespace Torv::Testing {
 namespace {
 
@@ -37,6 +39,27 @@ protected:
         return answer ? *answer : std::nullopt;
     }
 };
+
+/// The layer that a node is drawn in: its own or its nearest ancestor's.
+int LayerOf(const Node& node) {
+    for (const Node* at = &node; at; at = at->Parent())
+        if (at->SortOrder())
+            return *at->SortOrder();
+    return 0;
+}
+
+TEST_F(RunTest, EveryWindowThatPausesTheStageCoversTheBoardItsWorkersAndItsPayouts) {
+    LoadRun();
+    life.Spawn(View<View::RewordEffectManager>().GetRewordEffectTask({0, 0}, 18, View::TrailEffectType::Coin));
+    const auto* flight = GetEngine().Scenes().FindComponent<View::RewordEffectView>();
+    ASSERT_NE(flight, nullptr);
+    int board = LayerOf(flight->GetNode());
+    for (const char* path : {"Board", "Characters", "BackgroundTowns", "TileInfoPanel/FacilityCard"})
+        board = std::max(board, LayerOf(Find(path)));
+    for (const char* window : {"FacilitySelect", "SpecialFacilitySelect", "ItemSelect", "StageReward", "Shop",
+                               "MessageWindow", "MainMenu", "RecordWindow", "GameClear", "GameResult"})
+        EXPECT_GT(LayerOf(Find(window)), board) << window;
+}
 
 TEST_F(RunTest, AWholeRunAsPlayedKeepsEveryCounterTheItemBarAndTheBoardInStepWithTheModel) {
     LoadRun();

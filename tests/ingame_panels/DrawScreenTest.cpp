@@ -1,5 +1,6 @@
 #include "PanelFixture.h"
 
+#include "ingame/board/tiles/TileInfoPanelView.h"
 #include "ingame/panels/draw/FacilitySelectView.h"
 #include "ingame/panels/draw/SpecialFacilitySelectView.h"
 
@@ -150,6 +151,25 @@ TEST_F(DrawScreenTest, TheBoardPeekHidesTheCardsAndGivesTheConfirmationBack) {
     TapNode(Button("Skip"));
     Await(std::move(answer));
     EXPECT_FALSE(DoubleClickChecker::NeedDoubleClick());
+}
+
+TEST_F(DrawScreenTest, ADealClosesTheInfoPanelThatItCovers) {
+    const std::string a = FacilityOfRarity(true).ID;
+    Place({1, 1}, a);
+    Data::TileData tile;
+    tile.Facility = Data::FacilityData{.ID = a, .Status = {.Level = 1}};
+    auto& panel = SceneView<TileInfoPanelView>();
+    const std::function<void()> deals[] = {
+        [&] { (void)Open(Deal({a})); },
+        [&] { Await(SceneView<SpecialFacilitySelectView>().SetupTask(Deal({a}), true, false)); },
+    };
+    for (const auto& deal : deals) {
+        Await(panel.ShowTileInfoPanelTask({.SelectTile = tile, .TileIndex = {1, 1}}));
+        ASSERT_TRUE(panel.IsShow());
+        deal();
+        EXPECT_FALSE(panel.IsShow());
+        EXPECT_FALSE(board->GetTile({1, 1})->IsCursorShown(0));
+    }
 }
 
 class TapTwiceDrawTest : public DrawScreenTest {

@@ -148,34 +148,66 @@ TEST_F(BarAndRankingTest, ARowThatComesBackMidSlideTakesItsNewPlaceAndNoOther) {
                     << "rows overlap";
 }
 
-TEST_F(BarAndRankingTest, ARowThatClimbsOrComesInPassesNoRowOnShow) {
+TEST_F(BarAndRankingTest, RowsSlideToTheirNewPlacesInSightAndNewOnesSlideInFromTheRight) {
     auto& ranking = View<RewardRankingUIView>();
     for (int x = 0; x < 8; ++x) {
         Add({x, 0});
         Update({x, 0}, 100 - x, 100 - x);
     }
     Wait(1);
-    const float height = ranking.Rows().front()->rectTransform().Size().y;
-    const auto expectApart = [&](const char* when) {
-        std::vector<RewardRankingElementView*> seen;
-        for (auto* row : ranking.Rows())
-            if (row->GetNode().IsActive() && row->GetNode().Opacity() > 0.9f)
-                seen.push_back(row);
-        for (auto* first : seen)
-            for (auto* second : seen)
-                if (first != second)
-                    ASSERT_GE(std::abs(first->rectTransform().AnchoredPosition().y -
-                                       second->rectTransform().AnchoredPosition().y),
-                              height - 1)
-                        << when;
-    };
+    RewardRankingElementView& climber = *ranking.Row({5, 0});
+    RewardRankingElementView& newcomer = *ranking.Row({7, 0});
+    Node& passed = ranking.Row({0, 0})->GetNode();
+    const float height = climber.rectTransform().Size().y;
+    const float restX = passed.AnchoredPosition().x;
+    const float climberFrom = climber.rectTransform().AnchoredPosition().y;
+    const float top = passed.AnchoredPosition().y;
+    ASSERT_FALSE(newcomer.GetNode().IsActive());
+
     Update({5, 0}, 100, 200); // climbs to the top past five rows
-    Update({7, 0}, 60, 153);  // comes in from below the list, pushing the seventh out
-    for (int frame = 0; frame < 60; ++frame) {
-        GetEngine().Step();
-        expectApart("while the rows move");
+    Update({7, 0}, 60, 153);  // comes in second from below the list, pushing the seventh out
+    const float second = top - (height + ranking.m_spacing);
+    const float newcomerFromX = newcomer.rectTransform().AnchoredPosition().x;
+    EXPECT_FLOAT_EQ(newcomerFromX, restX + newcomer.rectTransform().Size().x);
+    EXPECT_FLOAT_EQ(newcomer.rectTransform().AnchoredPosition().y, second); // at its height at once
+    float climberY = climberFrom;
+    float newcomerX = newcomerFromX;
+    const float duration = RewardRankingElementView::k_defaultAnimationDuration;
+    for (float time = 0; time < duration + 0.05f; time += 0.05f) {
+        Wait(0.05f);
+        for (const Vec2Int tile : {Vec2Int{5, 0}, {0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}) {
+            const Node& row = ranking.Row(tile)->GetNode();
+            ASSERT_TRUE(row.IsActive() && row.Opacity() == 1) << "a row on show blinked at " << time;
+            ASSERT_FLOAT_EQ(row.AnchoredPosition().x, restX);
+        }
+        const float y = climber.rectTransform().AnchoredPosition().y;
+        ASSERT_GE(y, climberY) << "the climber slides up without a jump back";
+        ASSERT_LT(y - climberY, 2 * height) << "the climber slides rather than jumps";
+        climberY = y;
+        const float x = newcomer.rectTransform().AnchoredPosition().x;
+        ASSERT_LE(x, newcomerX);
+        newcomerX = x;
+        ASSERT_FLOAT_EQ(newcomer.rectTransform().AnchoredPosition().y, second);
     }
+    EXPECT_FLOAT_EQ(climberY, top);
+    EXPECT_FLOAT_EQ(newcomerX, restX);
+    // A row that climbs is drawn over the rows that it passes.
+    EXPECT_GT(climber.GetNode().SiblingIndex(), passed.SiblingIndex());
     EXPECT_EQ(Shown(), (std::vector<Vec2Int>{{5, 0}, {7, 0}, {0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}));
+    EXPECT_FALSE(ranking.Row({6, 0})->GetNode().IsActive());
+}
+
+TEST_F(BarAndRankingTest, ASlideInTakesHalfASecondOutCubic) {
+    auto& ranking = View<RewardRankingUIView>();
+    Add({1, 2});
+    Update({1, 2}, 5, 5);
+    Node& row = ranking.Row({1, 2})->GetNode();
+    const float width = row.Size().x;
+    const float from = row.AnchoredPosition().x;
+    Wait(0.25f);
+    EXPECT_NEAR(row.AnchoredPosition().x, from - width * Evaluate(Ease::OutCubic, 0.5f), 0.05f * width);
+    Wait(0.3f);
+    EXPECT_FLOAT_EQ(row.AnchoredPosition().x, from - width);
 }
 
 TEST_F(BarAndRankingTest, ARowPulsesOnlyWhenItsTotalGrows) {

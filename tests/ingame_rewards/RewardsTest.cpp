@@ -3,6 +3,7 @@
 #include "core/run/PlayData.h"
 #include "core/save/UserData.h"
 #include "engine/runtime/Palette.h"
+#include "ingame/InGameLayout.h"
 #include "ui/theme/Theme.h"
 
 namespace Torv {
@@ -100,6 +101,66 @@ TEST_F(RewardsTest, FlightsKeepTheirLengthsWhateverTheGameSpeed) {
     }
 }
 
+/// Where a node comes in the drawing: by its layer, then in tree order.
+std::pair<int, int> DrawPlace(const Node& node) {
+    int layer = 0;
+    for (const Node* at = &node; at; at = at->Parent())
+        if (at->SortOrder()) {
+            layer = *at->SortOrder();
+            break;
+        }
+    const Node* root = &node;
+    while (root->Parent())
+        root = root->Parent();
+    int index = 0;
+    int found = -1;
+    const auto visit = [&](const auto& self, const Node& at) -> void {
+        if (&at == &node)
+            found = index;
+        ++index;
+        for (const Node* child : at.Children())
+            self(self, *child);
+    };
+    visit(visit, *root);
+    return {layer, found};
+}
+
+TEST_F(RewardsTest, AFlightPassesUnderTheWindowsAndEndsUnderItsCounterValue) {
+    namespace Layout = App::InGame::Layout;
+    auto& effects = View<RewordEffectManager>();
+    for (const TrailEffectType type : {TrailEffectType::Coin, TrailEffectType::Resource1}) {
+        life.Spawn(effects.GetRewordEffectTask({0, -200}, 18, type));
+        const Node& target = *effects.EndPosition(type);
+        auto* effect = target.GetInChildren<RewordEffectView>();
+        ASSERT_NE(effect, nullptr);
+        const Node& flight = effect->GetNode();
+        // The counter is the panel that sets the target's layer.
+        const Node* counter = &target;
+        while (!counter->SortOrder())
+            counter = counter->Parent();
+        std::vector<const Label*> values;
+        for (const Label* label : counter->GetAllInChildren<Label>())
+            if (!label->GetNode().GetInParent<RewordEffectView>())
+                values.push_back(label);
+        ASSERT_FALSE(values.empty());
+
+        Wait(0.6f); // risen over the board and waiting there
+        EXPECT_GT(DrawPlace(flight).first, Layout::k_workerLayer);
+        EXPECT_LT(DrawPlace(flight).first, Layout::k_choiceLayer) << "a flight shows over the windows";
+        Wait(0.8f); // arrived, and fading on the counter
+        ASSERT_TRUE(flight.IsActiveInHierarchy());
+        for (const Label* value : values)
+            EXPECT_LT(DrawPlace(flight), DrawPlace(value->GetNode())) << "a flight ends over " << value->Text();
+        Wait(0.5f);
+    }
+
+    // A pop on the counter itself shows over it.
+    life.Spawn(effects.GetRewordEffectTask_Spot(-1, TrailEffectType::Coin));
+    auto* spot = effects.EndPosition(TrailEffectType::Coin)->GetInChildren<RewordEffectView>();
+    ASSERT_NE(spot, nullptr);
+    EXPECT_GT(DrawPlace(spot->GetNode()), DrawPlace(View<MoneyView>().MoneyText().GetNode()));
+}
+
 TEST_F(RewardsTest, ANegativeAmountShowsInTheMinusColour) {
     auto& effects = View<RewordEffectManager>();
     life.Spawn(effects.GetRewordEffectTask_Spot(-1200, TrailEffectType::Coin));
@@ -133,10 +194,56 @@ TEST_F(RewardsTest, ThreeBuffsPopToTheSidesAndTheLastStraightUp) {
     ASSERT_EQ(buffs.size(), 3u);
     const float startX = buffs[0]->GetNode().AnchoredPosition().x;
     Wait(0.3f + 0.3f + 0.5f); // the first jump, the three launches, the last pop
-    const float expected[] = {56, -56, 0};
+    const float expected[] = {66, -66, 0};
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(buffs[i]->GetNode().AnchoredPosition().x - startX, expected[i], 1.0f) << i;
     EXPECT_EQ(buffs[2]->Text().Text(), "x1.5");
+}
+
+/// Where a label's letters stand, in world units; empty for no text.
+Rect InkRect(Label& label) {
+    const TextLayout& layout = label.Layout();
+    if (layout.characters.empty())
+        return {};
+    const Rect box = label.GetNode().WorldRect();
+    const float scale = box.width / label.GetNode().Size().x;
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+    for (const PlacedCharacter& placed : layout.characters) {
+        low = {std::min(low.x, placed.position.x), std::min(low.y, placed.position.y - layout.fontSize / 2)};
+        high = {std::max(high.x, placed.position.x + placed.width),
+                std::max(high.y, placed.position.y + layout.fontSize / 2)};
+    }
+    return Rect::FromMinMax(box.Min() + low * scale, box.Min() + high * scale);
+}
+
+TEST_F(RewardsTest, PayoutsOfOneTileThatComeTogetherNeverPrintOverOneAnother) {
+    auto& effects = View<RewordEffectManager>();
+    Node& target = *effects.EndPosition(TrailEffectType::Coin);
+    const Vec2 tile{0, -200};
+    // Five raises on one payout, and two more payouts of the tile while it still shows.
+    life.Spawn(effects.GetRewordEffectTask(tile, 10, 95, {{5, 9, 12}, {150, 200}}, TrailEffectType::Coin));
+    Wait(0.25f);
+    life.Spawn(effects.GetRewordEffectTask(tile, 18, TrailEffectType::Coin));
+    Wait(0.25f);
+    life.Spawn(effects.GetRewordEffectTask(tile, 4, TrailEffectType::Resource1));
+    Node& resources = *effects.EndPosition(TrailEffectType::Resource1);
+    for (int frame = 0; frame < 90; ++frame) {
+        GetEngine().Step();
+        std::vector<Label*> shown;
+        for (Node* root : {&target, &resources}) {
+            for (RewordEffectView* effect : root->GetAllInChildren<RewordEffectView>())
+                if (effect->GetNode().IsActiveInHierarchy() && effect->RestArea())
+                    shown.push_back(&effect->ValueText());
+            for (RewordBuffEffectView* buff : root->GetAllInChildren<RewordBuffEffectView>())
+                if (buff->GetNode().IsActiveInHierarchy() && buff->Text().GetColor().a > 0.1f)
+                    shown.push_back(&buff->Text());
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                ASSERT_TRUE(InkRect(*shown[i]).Intersect(InkRect(*shown[j])).IsEmpty())
+                    << '"' << shown[i]->Text() << "\" over \"" << shown[j]->Text() << "\" in frame " << frame;
+    }
 }
 
 // The money counter

@@ -4,7 +4,9 @@
 #include "core/save/UserData.h"
 #include "core/settings/LevelSetting.h"
 #include "core/settings/StageSetting.h"
+#include "core/settings/TileSetting.h"
 #include "engine/runtime/Runtime.h"
+#include "ingame/board/scenery/CharacterView.h"
 #include "ingame/board/tiles/RoundMoneyView.h"
 #include "ingame/board/tiles/TileBackGroundView.h"
 
@@ -98,6 +100,25 @@ TEST_F(CounterTest, ATownAppearsWhenItsAnimationHasCovered) {
     EXPECT_FALSE(Towns().IsCityShown(1));
     Await(std::move(added));
     EXPECT_EQ(ShownTowns(), (std::set<int>{1}));
+}
+
+TEST_F(CounterTest, EachTownStandsBesideTheEdgeWhereItsWorkersArrive) {
+    const auto& starts = Settings::TileSetting::Instance()->StartCharacterPostionIndex;
+    // Every start but the first worker's has a town, and only those.
+    ASSERT_EQ(Towns().SlotCount(), std::ssize(starts) - 1);
+    for (int slot = 1; slot <= Towns().SlotCount(); ++slot) {
+        Node& town = *Towns().GetNode().Find(fmt::format("Town{}", slot));
+        const Vec2 centre = town.WorldPosition();
+        const auto away = [&](int start) {
+            const Vec2 offset = CharacterView::CalcPos(starts[start]) - centre;
+            return offset.x * offset.x + offset.y * offset.y;
+        };
+        int nearest = 0;
+        for (int start = 1; start < std::ssize(starts); ++start)
+            if (away(start) < away(nearest))
+                nearest = start;
+        EXPECT_EQ(nearest, slot) << "town of slot " << slot;
+    }
 }
 
 } // namespace

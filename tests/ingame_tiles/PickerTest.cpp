@@ -186,6 +186,37 @@ TEST_F(InfoPanelTest, TheCheckMarkPreviewsLevelTwoUntilThePointerLeaves) {
     EXPECT_FALSE(panel->GetParts().enhanceCheck->IsActive());
 }
 
+TEST_F(InfoPanelTest, TheLevelTwoToggleSitsInTheCardClearOfItsBonusesAndTicksOnlyWhileOn) {
+    Data::TileData buffed;
+    for (int which = 0; !buffed.Facility; ++which)
+        if (const auto& row = Facility(which); row.IsReword)
+            buffed.Facility = Data::FacilityData{.ID = row.ID, .Status = {.Level = 1}};
+    for (const char* value : {"+5", "x1.5", "+12"})
+        buffed.Facility->Status.FacilityStatusBuffDataList.push_back(
+            {.Value = 5, .ValueText = value, .IconAddress = "Sprite/Icon/Coin.png"});
+    Show(buffed, {1, 1});
+    Wait(0.5f);
+    Node& check = *panel->GetParts().enhanceCheck;
+    ASSERT_TRUE(check.IsActiveInHierarchy());
+    const Rect toggle = check.WorldRect();
+    const Rect card = panel->GetParts().facility.node->Find("Card")->WorldRect();
+    EXPECT_EQ(toggle.Intersect(card), toggle) << "the toggle reaches out of its card";
+    const Node& bonuses = *panel->GetParts().facility.node->Find("Card/Body/Buffs");
+    ASSERT_EQ(bonuses.ChildCount(), 3);
+    for (const Node* chip : bonuses.Children())
+        EXPECT_TRUE(chip->WorldRect().Intersect(toggle).IsEmpty()) << "the toggle covers a bonus";
+
+    const Node* tick = check.Find("Box/Mark");
+    ASSERT_NE(tick, nullptr);
+    EXPECT_FALSE(tick->IsActive());
+    HoverCheck();
+    Wait(0.1f);
+    EXPECT_TRUE(tick->IsActive());
+    HoverAway();
+    Wait(0.1f);
+    EXPECT_FALSE(tick->IsActive());
+}
+
 TEST_F(InfoPanelTest, EveryLinkOnTheCardsExplainsItselfUnderThePointer) {
     Show(facility, {1, 1});
     Show(groundOnly, {2, 2});

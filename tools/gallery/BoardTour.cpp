@@ -114,6 +114,25 @@ const Tour k_tour("board", [](Gallery& gallery) {
     gallery.Shoot("info-panel");
     scene.Run(panel.ShowTileInfoPanelTask({.SelectTile = scene.tiles.At(3, 3), .TileIndex = {3, 3}}));
 
+    // A facility that earns, with a row of bonuses, and its level 2 preview on.
+    Vec2Int earner{0, 0};
+    while (!scene.tiles.At(earner).Facility ||
+           !Settings::FacilitySetting::Instance()->FindFacilityData(scene.tiles.At(earner).Facility->ID)->IsReword)
+        earner = earner.x < 4 ? Vec2Int{earner.x + 1, earner.y} : Vec2Int{0, earner.y + 1};
+    Data::TileData bonused = scene.tiles.At(earner);
+    for (const char* value : {"+5", "x1.5", "+12"})
+        bonused.Facility->Status.FacilityStatusBuffDataList.push_back(
+            {.Value = 5, .ValueText = value, .IconAddress = "Sprite/Icon/Coin.png"});
+    scene.Run(panel.ShowTileInfoPanelTask({.SelectTile = bonused, .TileIndex = earner}));
+    gallery.Shoot("info-panel-bonuses");
+    Node& preview = *panel.GetParts().enhanceCheck;
+    gallery.GetEngine().Hover(preview.LocalToScreen(preview.LocalRect().Center()));
+    gallery.Wait(0.3f);
+    gallery.Shoot("info-panel-preview");
+    gallery.GetEngine().Hover({0, 0});
+    gallery.Wait(0.3f);
+    scene.Run(panel.ShowTileInfoPanelTask({.SelectTile = bonused, .TileIndex = earner}));
+
     // The picker for a card that upgrades one tile and may go on the empty ones.
     auto choice = std::make_shared<Data::ChoiceFacilityData>();
     const auto& upgraded = *scene.tiles.At(1, 3).Facility;

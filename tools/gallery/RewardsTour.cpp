@@ -136,8 +136,14 @@ const Tour k_tour("rewards", [](Gallery& gallery) {
     life.Spawn(effects.GetRewordEffectTask_Spot(-125000, TrailEffectType::Coin));
     life.Spawn(effects.GetRewordEffectTask_Item(Find<ItemViewManager>(gallery).GetItem(0)->rectTransform(), 2,
                                                 TrailEffectType::Token3));
-    gallery.Wait(0.55f);
+    // The coin's tile pays again while its coin still shows: the second payout stacks over the first.
+    gallery.Wait(0.3f);
+    life.Spawn(effects.GetRewordEffectTask(cell, 2, TrailEffectType::Resource2));
+    gallery.Wait(0.4f);
     gallery.Shoot("rewards-flights");
+    // The coin has reached its counter, under the counter's number.
+    gallery.Wait(0.75f);
+    gallery.Shoot("rewards-landing");
 
     // The next page of items.
     Find<ItemViewManager>(gallery).NextPage();

@@ -2,7 +2,6 @@
 
 #include "core/settings/FacilitySetting.h"
 #include "core/text/TextTable.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/AssetCatalogue.h"
 #include "ui/assets/AssetLoadUtility.h"
 #include "ui/input/SelectableExtensions.h"
@@ -41,7 +40,6 @@ Task<> RewardRankingElementView::SetupTask(Data::RewardRankingFacilityData data)
 }
 
 Task<> RewardRankingElementView::AppearTask() {
-    Interrupt();
     m_appearTweener.Kill();
     m_isAppear = true;
     GetNode().SetActive(true);
@@ -52,7 +50,6 @@ Task<> RewardRankingElementView::AppearTask() {
 }
 
 Task<> RewardRankingElementView::DisappearTask(float fadeSeconds) {
-    Interrupt();
     m_appearTweener.Kill();
     m_isAppear = false;
     Fade(0, fadeSeconds);
@@ -68,40 +65,7 @@ void RewardRankingElementView::Fade(float to, float seconds) {
     m_fadeTweener = Tweens::Opacity(GetNode(), to, seconds < 0 ? m_animationDuration * 0.6f : seconds).SetUnscaled();
 }
 
-void RewardRankingElementView::Interrupt() {
-    ++m_move;
-    m_jumpTarget.reset();
-}
-
-Task<> RewardRankingElementView::JumpTask(float pos) {
-    if (m_jumpTarget == pos)
-        co_return;
-    Interrupt();
-    const int move = m_move;
-    m_jumpTarget = pos;
-    m_appearTweener.Kill();
-    m_rankTweener.Kill();
-    m_isAppear = true;
-    Node& node = GetNode();
-    if (node.IsActive() && node.Opacity() > 0) {
-        Fade(0, k_jumpFadeTime);
-        co_await m_fadeTweener;
-        if (move != m_move)
-            co_return;
-    }
-    node.SetActive(true).SetOpacity(0).SetAnchoredPosition({m_basePosX + k_jumpOffset, pos});
-    // The rows that slide make room meanwhile.
-    co_await DelayUnscaled(k_jumpPause);
-    if (move != m_move)
-        co_return;
-    m_jumpTarget.reset();
-    Fade(1, k_jumpFadeTime);
-    m_appearTweener = Tweens::AnchoredX(node, m_basePosX, k_jumpFadeTime).SetEase(Ease::OutCubic).SetUnscaled();
-    co_await m_appearTweener;
-}
-
 Task<> RewardRankingElementView::RemoveRewardTask() {
-    Interrupt();
     m_appearTweener.Kill();
     Fade(0);
     Node& node = GetNode();
@@ -133,14 +97,12 @@ Task<> RewardRankingElementView::UpdateRewardTask(BigInteger changeReward, BigIn
 
 Task<> RewardRankingElementView::UpdateRankingTask(float pos) {
     // A slide still heading for an older place would pull the row back there and onto its neighbour.
-    Interrupt();
     m_rankTweener.Kill();
     m_rankTweener = Tweens::AnchoredY(GetNode(), pos, m_animationDuration).SetEase(Ease::OutCubic).SetUnscaled();
     co_await m_rankTweener;
 }
 
 void RewardRankingElementView::PlaceAt(float pos) {
-    Interrupt();
     m_rankTweener.Kill();
     GetNode().SetAnchoredPosition({GetNode().AnchoredPosition().x, pos});
 }
@@ -150,32 +112,6 @@ Stream<Vec2Int> RewardRankingElementView::onClickAsObservable() {
 }
 
 // The panel
-
-namespace {
-
-/// The longest subsequence of `values` that rises, as values; the earliest such when there are several.
-std::vector<std::size_t> LongestRisingRun(const std::vector<std::size_t>& values) {
-    const std::size_t count = values.size();
-    std::vector<std::size_t> length(count, 1);
-    std::vector<std::size_t> previous(count, count);
-    std::size_t best = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        for (std::size_t j = 0; j < i; ++j)
-            if (values[j] < values[i] && length[j] + 1 > length[i]) {
-                length[i] = length[j] + 1;
-                previous[i] = j;
-            }
-        if (length[i] > length[best])
-            best = i;
-    }
-    std::vector<std::size_t> run;
-    for (std::size_t i = count == 0 ? count : best; i < count; i = previous[i])
-        run.push_back(values[i]);
-    std::ranges::reverse(run);
-    return run;
-}
-
-} // namespace
 
 std::vector<RewardRankingElementView*> RewardRankingUIView::Rows() const {
     std::vector<RewardRankingElementView*> rows;
@@ -262,36 +198,23 @@ Task<> RewardRankingUIView::_UpdateListTask() {
         return static_cast<int>(rank) < m_maxView && row.facilityData().TotalReward > 0;
     };
 
-    // Rows that keep their order among themselves can all slide at once without ever crossing. The longest such run
-    // of the rows on show slides; every other row fades out, moves unseen and fades in at its new place.
-    std::vector<std::size_t> onShow; // new ranks, in the order of the rows' places now, top first
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (isShown(i, *rows[i]) && rows[i]->isAppear() && !rows[i]->IsJumping())
-            onShow.push_back(i);
-    std::ranges::sort(onShow, [&rows](std::size_t a, std::size_t b) {
-        const float first = rows[a]->rectTransform().AnchoredPosition().y;
-        const float second = rows[b]->rectTransform().AnchoredPosition().y;
-        return first != second ? first > second : a < b;
-    });
-    std::vector<bool> slides(rows.size(), false);
-    for (const std::size_t rank : LongestRisingRun(onShow))
-        slides[rank] = true;
-
     for (std::size_t i = 0; i < rows.size(); ++i) {
         RewardRankingElementView* row = rows[i];
         Node& node = row->rectTransform();
         const float y = -((height + m_spacing) * static_cast<float>(i) + static_cast<float>(m_padding.top));
         if (!isShown(i, *row)) {
-            // A row pushed off the end is gone before the one taking its place arrives, so that it never shows
-            // under the last row or past the list.
             const bool pushedOff = static_cast<int>(i) >= m_maxView && row->facilityData().TotalReward > 0;
-            row->Life().Spawn(row->DisappearTask(pushedOff ? RewardRankingElementView::k_jumpFadeTime : -1.0f));
-        } else if (slides[i]) {
+            row->Life().Spawn(row->DisappearTask(pushedOff ? RewardRankingElementView::k_pushedOffFadeTime : -1.0f));
+        } else if (row->isAppear()) {
+            // On show already: it stays at its resting x and slides up or down to its new place.
             row->Life().Spawn(row->AppearTask());
             row->Life().Spawn(row->UpdateRankingTask(y));
         } else {
-            row->Life().Spawn(row->JumpTask(y));
+            // Hidden, one width to the right: it takes its new height at once and slides in from there.
+            row->PlaceAt(y);
+            row->Life().Spawn(row->AppearTask());
         }
+        // Drawn lowest rank first, so that a row climbing past another is drawn over it.
         node.SetAsFirstSibling();
     }
     // Rows on their way out go under the others, so that a row sliding in to take a place is drawn over the one

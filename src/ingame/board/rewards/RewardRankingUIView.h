@@ -14,11 +14,9 @@ namespace Torv::App::InGame::View {
 class RewardRankingElementView : public Component {
 public:
     static constexpr float k_defaultAnimationDuration = 0.5f;
-    /// A row that changes places out of turn fades out over this, waits, and fades in at its new place.
-    static constexpr float k_jumpFadeTime = 0.15f;
-    static constexpr float k_jumpPause = 0.2f;
-    /// It fades in from this far right of its resting place.
-    static constexpr float k_jumpOffset = 40;
+    /// A row pushed off the end of the list fades this fast, so that it is gone before the row taking its place
+    /// arrives.
+    static constexpr float k_pushedOffFadeTime = 0.15f;
 
     RewardRankingElementView(Image& facilityIcon, Label& facilityNameText, Label& revenueText);
 
@@ -32,14 +30,11 @@ public:
     Task<> RemoveRewardTask();
     /// Pulses unless `changeReward` is the whole total, and shows the total. Completes at once.
     Task<> UpdateRewardTask(BigInteger changeReward, BigInteger totalReward);
-    /// Slides to a new height, from wherever an earlier such slide has got to; runs beside any slide in or out.
+    /// Slides to a new height, from wherever the row stands; replaces the row's previous such slide, so that two
+    /// never pull one row to different heights. Runs beside any slide in or out.
     Task<> UpdateRankingTask(float pos);
     /// Puts the row at that height at once, ending a slide to another.
     void PlaceAt(float pos);
-    /// Fades out where it is and in again at that height; shows the row. A jump already on its way there goes on;
-    /// any other move of the row cuts it short.
-    Task<> JumpTask(float pos);
-    bool IsJumping() const { return m_jumpTarget.has_value(); }
 
     /// The row's tile, at each click.
     Stream<Vec2Int> onClickAsObservable();
@@ -54,8 +49,6 @@ protected:
 private:
     /// The default length goes with a slide in or out.
     void Fade(float to, float seconds = -1);
-    /// Ends a jump under way.
-    void Interrupt();
 
     Image& m_facilityIcon;
     Label& m_facilityNameText;
@@ -68,9 +61,6 @@ private:
     Tween m_updateRewardTweener;
     Tween m_rankTweener;
     Tween m_fadeTweener;
-    /// Counts the row's moves, so that a jump knows when a later move has taken over.
-    int m_move = 0;
-    std::optional<float> m_jumpTarget;
 };
 
 /// The side panel that ranks the board's facilities by their reward in this stage, highest first.

@@ -11,12 +11,32 @@ namespace Torv::App::InGame::View {
 namespace {
 
 constexpr Color k_faded{1, 1, 1, 0};
+/// The box of a buff text, and how far apart the rows of buff texts pop.
+constexpr Vec2 k_buffSize{140, 44};
+constexpr float k_buffRowHeight = 44;
+/// From one buff text of a row to the next: room for a multiplier such as "x1.5" between two raises.
+constexpr float k_buffSpacing = 66;
+/// How far above its flight's start a buff text lands.
+constexpr float k_buffLanding = -8;
 
 /// The colour of a multiplier, by its hundredths.
 PaletteEntry MultiplierColor(int value) {
     if (value < 200)
         return PaletteEntry::Green;
     return value < 300 ? PaletteEntry::Blue : PaletteEntry::Orange;
+}
+
+/// The counter that an effect under it lands in: the nearest ancestor with a layer of its own; null under a plain
+/// target.
+Node* LandingCounter(const Node& effect) {
+    for (Node* node = effect.Parent(); node; node = node->Parent())
+        if (node->SortOrder())
+            return node;
+    return nullptr;
+}
+
+bool Overlap(const Rect& first, const Rect& second) {
+    return !first.Intersect(second).IsEmpty();
 }
 
 } // namespace
@@ -78,15 +98,48 @@ Task<> RewordEffectView::FadeTask(float seconds) {
     co_await WhenAll(std::move(fades));
 }
 
+Task<> RewordEffectView::LandTask() {
+    Node* found = LandingCounter(GetNode());
+    if (!found)
+        co_return;
+    const Handle<Node> counter(*found);
+    co_await WaitUntil([this, counter] { return !counter || Overlap(GetNode().WorldRect(), counter->WorldRect()); });
+    if (!counter)
+        co_return;
+    // From here on it is drawn as a part of the counter, over its panel and under every text of it: just before the
+    // first of its children that holds one.
+    int index = 0;
+    while (index < counter->ChildCount() && !counter->Child(index).GetInChildren<Label>())
+        ++index;
+    GetNode().SetParent(*counter, true);
+    GetNode().SetSiblingIndex(index);
+    GetNode().SetSortOrder(std::nullopt);
+}
+
 Task<> RewordEffectView::FlyAndFadeTask() {
-    co_await Tweens::AnchoredPosition(GetNode(), {0, 0}, 0.55f).SetEase(Ease::OutSine).SetUnscaled();
+    m_restArea.reset();
+    // In world units, so that it keeps its way when it moves into its counter.
+    const Vec2 end = GetNode().Parent()->WorldPosition();
+    Life().Spawn(LandTask());
+    co_await Tweens::WorldPosition(GetNode(), end, 0.55f).SetEase(Ease::OutSine).SetUnscaled();
     co_await DelayUnscaled(0.15f);
     co_await FadeTask(0.2f);
 }
 
-Task<> RewordEffectView::MoveTask() {
+Task<> RewordEffectView::RiseTask() {
     const Vec2 start = GetNode().AnchoredPosition();
-    co_await JumpTask({start.x, start.y + m_uiOffsetY}, 75, 0.3f);
+    if (!m_isStacked) {
+        co_await JumpTask({start.x, start.y + m_uiOffsetY}, 75, 0.3f);
+        co_return;
+    }
+    GetNode().SetAnchoredPosition({start.x, start.y + m_uiOffsetY});
+    const float scale = GetNode().Scale().x;
+    GetNode().SetScale(scale * 0.6f);
+    co_await Tweens::Scale(GetNode(), scale, 0.3f).SetEase(Ease::OutBack).SetUnscaled();
+}
+
+Task<> RewordEffectView::MoveTask() {
+    co_await RiseTask();
     co_await DelayUnscaled(0.5f);
     co_await FlyAndFadeTask();
 }
@@ -94,8 +147,7 @@ Task<> RewordEffectView::MoveTask() {
 Task<> RewordEffectView::MoveTask(BigInteger afterValue, std::vector<Handle<RewordBuffEffectView>> buffEffects) {
     if (afterValue >= 0)
         m_valueText.SetColor({1, 1, 1, 1});
-    const Vec2 start = GetNode().AnchoredPosition();
-    co_await JumpTask({start.x, start.y + m_uiOffsetY}, 75, 0.3f);
+    co_await RiseTask();
     const auto count = static_cast<float>(buffEffects.size());
     Life().Spawn(BuffTask(std::move(buffEffects)));
     co_await DelayUnscaled(0.2f);
@@ -109,23 +161,30 @@ Task<> RewordEffectView::MoveTask(BigInteger afterValue, std::vector<Handle<Rewo
 Task<> RewordEffectView::BuffTask(std::vector<Handle<RewordBuffEffectView>> buffEffects) {
     if (buffEffects.empty())
         co_return;
-    // Wide enough apart that neighbouring texts do not touch.
-    constexpr int offsets[] = {-56, 0, 56};
+    // In rows of three, wide enough apart that neighbouring texts do not touch; a row of fewer ends in the middle.
+    // Further rows pop below the first, so that no text lands where an earlier one still shows.
+    constexpr float offsets[] = {-k_buffSpacing, 0, k_buffSpacing};
     const int count = static_cast<int>(buffEffects.size());
-    const int adjust = 2 - count % 3;
     for (int i = 0; i < count; ++i) {
-        Life().Spawn(BuffTextPopTask(buffEffects[static_cast<std::size_t>(i)], offsets[(adjust + i) % 3]));
+        const int row = i / 3;
+        const int inRow = std::min(3, count - row * 3);
+        const int adjust = 2 - inRow % 3;
+        const Vec2 offset{offsets[(adjust + i % 3) % 3], -k_buffRowHeight * static_cast<float>(row)};
+        Life().Spawn(BuffTextPopTask(buffEffects[static_cast<std::size_t>(i)], offset));
         co_await DelayUnscaled(0.15f);
     }
 }
 
-Task<> RewordEffectView::BuffTextPopTask(Handle<RewordBuffEffectView> effect, int offsetX) {
+Task<> RewordEffectView::BuffTextPopTask(Handle<RewordBuffEffectView> effect, Vec2 offset) {
     if (!effect)
         co_return;
     Node& node = effect->GetNode();
-    const Vec2 start = node.AnchoredPosition();
+    const Vec2 start = node.AnchoredPosition() + offset;
+    // It pops up in its own column, so that it crosses no other, and in a low hop, so that it stays under the number
+    // that it raises.
+    node.SetAnchoredPosition({start.x, start.y + k_buffLanding - 16});
     node.SetActive(true);
-    co_await Tweens::Jump(node, {start.x + static_cast<float>(offsetX), start.y + 20}, 40, 1, 0.5f)
+    co_await Tweens::Jump(node, {start.x, start.y + k_buffLanding}, 12, 1, 0.5f)
         .SetEase(Ease::OutSine)
         .SetSnapping()
         .SetUnscaled();
@@ -201,12 +260,53 @@ void RewordEffectManager::Test(Vec2 test) {
     Life().Spawn(GetRewordEffectTask(test, 100, TrailEffectType::Coin));
 }
 
+Vec2 RewordEffectManager::PlaceClear(RewordEffectView& effect, Vec2 start, int buffCount) {
+    std::erase_if(m_resting, [](const Handle<RewordEffectView>& other) { return !other || !other->RestArea(); });
+    constexpr float gap = 6;
+    // How far the rise's arc goes over the place where it ends.
+    constexpr float arcOvershoot = 40;
+    const Vec2 size = effect.GetNode().Size();
+    const float rise = effect.RiseHeight();
+    // Buff texts land by the start and to either side, a row of three at a time, each row further down.
+    const int buffRows = (buffCount + 2) / 3;
+    const float width = buffCount > 0 ? std::max(size.x, 2 * k_buffSpacing + k_buffSize.x) : size.x;
+    const float below = buffCount > 0 ? rise - k_buffLanding + 16 + k_buffSize.y / 2 +
+                                            k_buffRowHeight * static_cast<float>(buffRows - 1)
+                                      : size.y / 2;
+    // Where it rests, and, for the rise, all the way from the start.
+    const auto restArea = [&](Vec2 at) {
+        return Rect::FromMinMax({at.x - width / 2, at.y + rise - below}, {at.x + width / 2, at.y + rise + size.y / 2});
+    };
+    const auto wayArea = [&](Vec2 at) {
+        return Rect::FromMinMax({at.x - width / 2, std::min(at.y - size.y / 2, at.y + rise - below)},
+                                {at.x + width / 2, at.y + rise + arcOvershoot + size.y / 2});
+    };
+    const auto isTaken = [this](const Rect& area) {
+        return std::ranges::any_of(m_resting, [&area](const auto& other) { return Overlap(area, *other->RestArea()); });
+    };
+    Vec2 at = start;
+    const bool isStacked = isTaken(wayArea(at));
+    for (bool isClear = !isStacked; !isClear;) {
+        isClear = true;
+        for (const auto& other : m_resting) {
+            const Rect taken = *other->RestArea();
+            if (!Overlap(restArea(at), taken))
+                continue;
+            at.y += taken.Max().y + gap - restArea(at).y;
+            isClear = false;
+        }
+    }
+    effect.SetRestArea(restArea(at), isStacked);
+    m_resting.emplace_back(effect);
+    return at;
+}
+
 Task<> RewordEffectManager::PlainFlight(Vec2 startPos, BigInteger value, TrailEffectType type) {
     Node* target = EndPosition(type);
     RewordEffectView* effect = target ? MakeEffect(*target) : nullptr;
     if (!effect)
         co_return;
-    effect->GetNode().SetLocalPosition(target->WorldToLocal(startPos));
+    effect->GetNode().SetLocalPosition(target->WorldToLocal(PlaceClear(*effect, startPos, 0)));
     co_await FlyToCounter(Handle<RewordEffectView>(effect), std::move(value), type);
 }
 
@@ -236,7 +336,8 @@ Task<> RewordEffectManager::BuffFlight(Vec2 startPos, BigInteger value1, BigInte
         co_return;
     const Handle<RewordEffectView> handle(effect);
     const Handle<Node> targetHandle(target);
-    const Vec2 start = target->WorldToLocal(startPos);
+    const auto buffCount = static_cast<int>(buffData.RewardUpValueList.size() + buffData.RewardUpMulValueList.size());
+    const Vec2 start = target->WorldToLocal(PlaceClear(*effect, startPos, buffCount));
     effect->GetNode().SetLocalPosition(start);
 
     std::vector<Handle<RewordBuffEffectView>> buffs;
@@ -297,6 +398,9 @@ Task<> RewordEffectManager::SpotEffect(BigInteger value, TrailEffectType type, f
     co_await effect->SetupTask(SpriteAsset(type), value, scale);
     if (!handle)
         co_return;
+    // A pop on the counter itself shows over it, and over what the counter shows over.
+    if (const Node* counter = LandingCounter(handle->GetNode()))
+        handle->GetNode().SetSortOrder(counter->SortOrder().value_or(0) + 1);
     handle->GetNode().SetActive(true);
     co_await handle->SpotTask();
     if (handle)

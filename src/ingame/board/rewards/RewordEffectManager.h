@@ -51,19 +51,34 @@ public:
     /// With buff texts: 1.85 s + 0.15 s a text. Counts up to `afterValue` while they pop.
     Task<> MoveTask(BigInteger afterValue, std::vector<Handle<RewordBuffEffectView>> buffEffects);
     Task<> BuffTask(std::vector<Handle<RewordBuffEffectView>> buffEffects);
-    Task<> BuffTextPopTask(Handle<RewordBuffEffectView> effect, int offsetX);
+    Task<> BuffTextPopTask(Handle<RewordBuffEffectView> effect, Vec2 offset);
     /// A pop in place: 0.9 s.
     Task<> SpotTask();
 
     Label& ValueText() const { return m_valueText; }
     const BigInteger& ShownValue() const { return m_customNumberText->Value(); }
+    /// How far the effect rises from its start before it waits there.
+    float RiseHeight() const { return m_uiOffsetY; }
+    /// From its start until it leaves for its counter, the effect rests in this world area, buff texts included;
+    /// another effect of that start keeps out of it.
+    std::optional<Rect> RestArea() const { return m_restArea; }
+    /// `isStacked`: it is shown where it rests, over an effect resting there already, and pops up in place instead of
+    /// rising to it.
+    void SetRestArea(Rect area, bool isStacked) {
+        m_restArea = area;
+        m_isStacked = isStacked;
+    }
 
 protected:
     void OnAttach() override;
 
 private:
     Task<> JumpTask(Vec2 to, float height, float seconds);
+    /// The first move: the rise from the start, or for a stacked effect a pop in place of the same length.
+    Task<> RiseTask();
     Task<> FlyAndFadeTask();
+    /// Once the effect reaches its counter, draws it with the counter, under the counter's value.
+    Task<> LandTask();
     Task<> FadeTask(float seconds);
 
     Image& m_iconImage;
@@ -71,6 +86,8 @@ private:
     CustomNumberTextUI* m_customNumberText = nullptr;
     float m_uiOffsetY;
     Color m_minusColor;
+    std::optional<Rect> m_restArea;
+    bool m_isStacked = false;
 };
 
 /// Shows every payout as a flight from where it happened to its counter, or a pop on the counter. It never changes a
@@ -116,8 +133,13 @@ private:
     Task<> FlyToCounter(Handle<RewordEffectView> effect, BigInteger value, TrailEffectType type);
     Task<> SpotEffect(BigInteger value, TrailEffectType type, float scale);
     Task<RewordBuffEffectView*> LoadBuff(int value, bool isMul, Handle<Node> parentUI, Vec2 uiLocalPos);
+    /// Places an effect that starts at `start` (world) clear of the effects resting already, and returns the start that
+    /// its buff texts pop from. It rises from `start` when its whole way is clear; otherwise it is stacked over them
+    /// and shown where it rests. With buff texts, its area reaches down over where they pop.
+    Vec2 PlaceClear(RewordEffectView& effect, Vec2 start, int buffCount);
 
     std::array<Handle<Node>, k_trailEffectTypeCount> m_endPositionList;
+    std::vector<Handle<RewordEffectView>> m_resting;
     std::array<std::string, k_trailEffectTypeCount> m_spriteAssetList;
 };
 

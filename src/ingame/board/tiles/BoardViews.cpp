@@ -173,10 +173,9 @@ void BuildBoard(Node& root) {
 }
 
 /// Where the town of a slot stands: beside the board's edge at which that slot's workers arrive, in the room that the
-/// columns and the strips leave.
+/// columns and the strips leave. Slot 0 is the run's first worker, who has no town.
 Rect TownArea(int slot) {
-    const auto& starts = TileSetting::Instance()->StartCharacterPostionIndex;
-    const Vec2Int start = slot < std::ssize(starts) ? starts[slot] : Vec2Int{2, 5};
+    const Vec2Int start = TileSetting::Instance()->StartCharacterPostionIndex.at(static_cast<std::size_t>(slot));
     const Rect board = k_board;
     const float gapLeft = board.x - (k_ranking.x + k_ranking.width);
     if (start.y >= TileSetting::Instance()->TileHeight)
@@ -193,15 +192,16 @@ void BuildTowns(Node& root) {
     towns.SetSortOrder(k_backdropLayer + 1);
     std::vector<ClipPlayer*> animations;
     std::vector<Node*> cities;
-    const int slots = std::max<int>(4, std::ssize(TileSetting::Instance()->StartCharacterPostionIndex));
-    for (int slot = 0; slot < slots; ++slot) {
-        Node& city = PlaceIn(towns.AddChild(fmt::format("Town{}", slot + 1)), TownArea(slot));
+    // Entry i of both lists belongs to slot i + 1, whose workers start at start position i + 1.
+    const int slots = static_cast<int>(std::ssize(TileSetting::Instance()->StartCharacterPostionIndex));
+    for (int slot = 1; slot < slots; ++slot) {
+        Node& city = PlaceIn(towns.AddChild(fmt::format("Town{}", slot)), TownArea(slot));
         city.Add<Image>(BoardSprite("Town")).preserveAspect = true;
         city.SetActive(false);
         cities.push_back(&city);
 
         const float side = std::max(city.Size().x, city.Size().y);
-        Node& dust = towns.AddChild(fmt::format("TownDust{}", slot + 1)).SetSize({side, side});
+        Node& dust = towns.AddChild(fmt::format("TownDust{}", slot)).SetSize({side, side});
         dust.SetOpacity(0);
         dust.Add<Image>(BoardSprite("Smoke"));
         auto& clip = dust.Add<ClipPlayer>();
@@ -251,26 +251,30 @@ void BuildInfoPanel(Node& root) {
     AddFacilityCard(facility);
     AddGroundCard(ground);
 
-    // The check mark sits on the facility card's bottom edge, clear of its name, so it slides with the card.
-    Node& check = facility.node->AddChild("EnhanceCheck").Place({1, 0}, {-12, -44}, {200, 88});
-    check.SetSortOrder(k_tileInfoLayer + 1);
+    // The level 2 preview is the facility card's last row, under its bonuses: inside the card, and over none of it.
+    Node& body = *facility.node->Find("Card/Body");
+    Node& check = body.AddChild("EnhanceCheck").SetSize({body.Size().x, Theme::k_touchSize});
     Image& back = Theme::AddPanel(check, "Back", {0, 0}, Theme::PanelStyle::Pill);
     back.GetNode().Stretch();
     back.SetColor(Theme::k_gold);
-    Image& mark = Theme::AddIcon(check, "Mark", "Sprite/UI/Check.png", 40);
-    mark.GetNode().Place({0, 0.5f}, {18, 0}, {40, 40});
+    Node& box = Theme::AddPanel(check, "Box", {60, 60}, Theme::PanelStyle::Inset).GetNode();
+    box.Place({0, 0.5f}, {14, 0}, {60, 60});
+    // Ticked only while the preview is on.
+    Image& mark = Theme::AddIcon(box, "Mark", "Sprite/UI/Check.png", 48);
     mark.SetColor(Theme::k_ink);
+    mark.GetNode().SetActive(false);
     Label& caption =
         Theme::AddLabel(check, "Caption", Theme::UIText("BoardEnhancePreview"), {0, 0}, Theme::TextStyle::Small);
-    caption.GetNode().Stretch(64, 8, 14, 8);
+    caption.GetNode().Stretch(92, 8, 24, 8);
+    caption.SetAlign(TextAlign::Left);
     auto& animation = check.Add<ClipPlayer>();
     animation.IsUnscaled = true;
-    animation.AddState("play", 0.2f, [&check, &back](float time) {
-        check.SetScale(1 + 0.1f * std::min(time, 1.0f));
+    animation.AddState("play", 0.2f, [&back, &mark](float time) {
+        mark.GetNode().SetActive(true);
         back.SetColor(Lerp(Theme::k_gold, Theme::k_green, std::min(time, 1.0f)));
     });
-    animation.AddState("stop", 0.2f, [&check, &back](float time) {
-        check.SetScale(1.1f - 0.1f * std::min(time, 1.0f));
+    animation.AddState("stop", 0.2f, [&back, &mark](float time) {
+        mark.GetNode().SetActive(false);
         back.SetColor(Lerp(Theme::k_green, Theme::k_gold, std::min(time, 1.0f)));
     });
     check.SetActive(false);

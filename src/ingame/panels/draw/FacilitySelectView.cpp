@@ -17,6 +17,8 @@ void FacilitySelectView::OnPeekClosed() {
 
 Task<> FacilitySelectView::SetupTask(Data::UpgradeFacilityArgs args, bool isShow, bool isRelottery, bool isReplace,
                                      std::function<void(int)> holdEvent) {
+    // The deal covers the board: what the player last looked at on it goes.
+    ClosePanel(m_tileInfoPanelView);
     if (args.IsFreeRelottery)
         m_parts.relotteryButtonView->SetFreeText();
     else

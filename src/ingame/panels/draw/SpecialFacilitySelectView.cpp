@@ -1,6 +1,7 @@
 #include "ingame/panels/draw/SpecialFacilitySelectView.h"
 #include "engine/runtime/Runtime.h"
 
+#include "ingame/panels/draw/TokenSpending.h"
 #include "ui/input/DoubleClickChecker.h"
 
 namespace Torv::App::InGame::View {
@@ -11,6 +12,8 @@ void SpecialFacilitySelectView::OnPeekOpened() {
 }
 
 Task<> SpecialFacilitySelectView::SetupTask(Data::UpgradeFacilityArgs args, bool isShow, bool isReplace) {
+    // The deal covers the board: what the player last looked at on it goes.
+    ClosePanel(FindTileInfoPanelView());
     ShowReplaceTokens(args, isReplace);
     m_screen.facilitySelectViewRoot->SetActive(true);
     if (isShow) {
