@@ -35,6 +35,7 @@ void FacilitySelectUI::ChangeEnhance(bool isEnhance) {
 void TokenButtonView::SetCount(int count) {
     m_countText.SetText(std::to_string(count));
     m_isActive = count > 0;
+    m_button.SetAvailable(m_isActive);
 }
 
 Stream<> TokenButtonView::OnClickButtonAsObservable() const {
@@ -45,6 +46,7 @@ Stream<> TokenButtonView::OnClickButtonAsObservable() const {
 void RelotteryButtonView::SetFreeText() {
     m_countText.SetText("Free");
     m_isActive = true;
+    m_button.SetAvailable(true);
 }
 
 } // namespace Torv::App::InGame::View
