@@ -72,6 +72,9 @@ inline const Vec2 k_buttonSize{320, 96};
 /// Gives a control a button's looks in all states. Returns the child "Face", which sinks when pressed: put the
 /// caption and icons there. The control's own node is left free for tweens.
 Node& StyleAsButton(Selectable& control, ButtonStyle style);
+/// Gives a control the looks of a tab. While it is not interactable it is the chosen tab, in the primary colour;
+/// `cover`, a plain face over it, marks a tab that is not chosen. Put the caption on the returned face after this.
+Node& StyleAsTab(Selectable& control, Node*& cover);
 /// The label "Label" that fills a button's face.
 Label& AddCaption(Node& face, LiveText text);
 

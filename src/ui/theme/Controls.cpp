@@ -48,6 +48,21 @@ Node& StyleAsButton(Selectable& control, ButtonStyle style) {
     return face;
 }
 
+Node& StyleAsTab(Selectable& control, Node*& cover) {
+    Node& face = control.GetNode().AddChild("Face").Stretch();
+    Image& image = face.Add<Image>(UISprite(k_buttonPictures[static_cast<int>(ButtonStyle::Primary)]), k_buttonBorder);
+    // The chosen tab cannot be pressed, yet it is the one that stands out: it never takes the disabled look.
+    const auto show = [&face, &image](ControlState state) {
+        using enum ControlState;
+        image.SetColor(state == Pressed ? Color::FromRgb(0xE4DDD4) : Color{});
+        face.SetAnchoredPosition({0, state == Pressed ? -4 : state == Hovered ? 3 : 0});
+    };
+    control.OnStateChanged().Subscribe(show).AddTo(control.Life());
+    cover = &face.AddChild("Unchosen").Stretch();
+    cover->Add<Image>(UISprite(k_buttonPictures[static_cast<int>(ButtonStyle::Secondary)]), k_buttonBorder);
+    return face;
+}
+
 Label& AddCaption(Node& face, LiveText text) {
     Label& label = AddLabel(face, "Label", std::move(text), {});
     label.format.wrap = true;
