@@ -135,8 +135,7 @@ TEST_F(HistoryTest, ListsTheNewestRunFirstAndKeepsAFavouriteAcrossLaunches) {
     EXPECT_EQ(rows[0]->Data->levelID, "Level3");
     EXPECT_EQ(rows[2]->Data->levelID, "Level1");
     EXPECT_EQ(Detail().Shown(), rows[0]);
-    EXPECT_EQ(rows[2]->m_titleText->Text(),
-              "Level1(" + TextTable::GetUIText("OfficeTown") + ") : " + TextTable::GetUIText("HistorySuccess"));
+    EXPECT_EQ(rows[2]->m_titleText->Text(), HistoryTitle(*rows[2]->Data));
     EXPECT_EQ(rows[2]->m_dateText->Text(), "2024/01/31 23:59:59");
 
     TapRow(rows[2]);
@@ -238,6 +237,28 @@ TEST_F(HistoryTest, AnUnknownItemIsSkippedAndMissingCountsShowZero) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
+TEST(HistoryTitleTest, ReadsAsOneLineOfTheLanguageWithItsOwnBracketsAndColon) {
+    GameSession game;
+    const Locale before = Localization::Current();
+    PlayRecordHistoryData run;
+    run.levelID = "Level1";
+    run.townID = "OfficeTown";
+    const struct {
+        Locale locale;
+        bool isClear;
+        const char* title;
+    } cases[] = {{Locale::English, false, "Level1 (Office Town): Failed"},
+                 {Locale::English, true, "Level1 (Office Town): Cleared"},
+                 {Locale::Japanese, false, "Level1（オフィスタウン）：失敗"},
+                 {Locale::TraditionalChinese, true, "Level1（辦公小鎮）：通關"}};
+    for (const auto& test : cases) {
+        Localization::Select(test.locale);
+        run.isClear = test.isClear;
+        EXPECT_EQ(HistoryTitle(run), test.title);
+    }
+    Localization::Select(before);
+}
+
 TEST_F(TitleTest, EmptyHistoryOpensWithoutDetailsAndStillSaves) {
     Veteran();
     Relaunch();
@@ -245,6 +266,9 @@ TEST_F(TitleTest, EmptyHistoryOpensWithoutDetailsAndStillSaves) {
     m_game.Wait(0.5f);
     EXPECT_TRUE(IsShown("History/Empty"));
     EXPECT_FALSE(IsShown("History/Detail"));
+    // The note stands in the middle of the blank window, not over where the list would be.
+    const Vec2 note = m_game.GetEngine().Scenes().Find("History/Empty")->WorldRect().Center();
+    EXPECT_NEAR(note.x, m_game.GetEngine().Scenes().Find("HistoryView/History")->WorldRect().Center().x, 1);
     m_game.Tap("History/Close");
     m_game.Wait(0.5f);
     EXPECT_FALSE(IsShown("HistoryView/History"));
