@@ -8,6 +8,7 @@
 #include "core/text/TextTable.h"
 #include "engine/runtime/Palette.h"
 #include "engine/scene/AssetCatalogue.h"
+#include "ingame/panels/cards/FacilityStatusUI.h"
 #include "support/LogCapture.h"
 #include "title/library/LibraryWindowUI.h"
 #include "title/view/HistoryView.h"
@@ -15,6 +16,7 @@
 #include "title/view/StatisticsView.h"
 #include "title/view/UnlockView.h"
 #include "ui/theme/Theme.h"
+#include "ui/widgets/TorvButton.h"
 
 namespace Torv::Testing {
 namespace {
@@ -363,6 +365,42 @@ TEST_F(TitleTest, TheLibraryShowsEveryEntryAndStartsAtLevelOne) {
     EXPECT_FALSE(IsShown("LevelUp"));
     m_game.Tap("LibraryFacility");
     EXPECT_TRUE(IsShown("LevelUp"));
+}
+
+TEST_F(TitleTest, TheLibrarysLevelTwoViewSaysWhichFacilitiesHaveNoneAndItsShownTabCannotBePressed) {
+    Veteran();
+    Relaunch();
+    m_game.Tap("TitleButtons/Library");
+    m_game.Wait(1.5f);
+    auto& library = Find<LibraryWindowUI>();
+    ASSERT_TRUE(library.IsInitialized());
+    const auto isChosen = [&](const char* tab) {
+        return !m_game.GetEngine().Scenes().Find(std::string("Library/") + tab)->Get<TorvButton>()->IsInteractable();
+    };
+    EXPECT_TRUE(isChosen("LibraryFacility"));
+    EXPECT_FALSE(isChosen("LibraryTile"));
+    m_game.Tap("LibraryTile");
+    EXPECT_TRUE(isChosen("LibraryTile"));
+    EXPECT_FALSE(isChosen("LibraryFacility"));
+    m_game.Tap("LibraryFacility");
+
+    library.m_levelupToggleButton->SetIsOn(true);
+    m_game.Wait(0.5f);
+    const std::string note = TextTable::GetUIText("FacilityNoHigherLevel");
+    int withoutLevelTwo = 0;
+    for (const auto* card : library.FacilityElements()) {
+        const auto& parts = card->m_facilityStatus->GetParts();
+        const bool hasNote = parts.descriptionText->Text().find(note) != std::string::npos;
+        const bool hasPlus = parts.titleText->Text().find('+') != std::string::npos;
+        EXPECT_NE(hasNote, hasPlus) << parts.titleText->Text();
+        EXPECT_EQ(hasNote, !card->LevelUpStatus()) << parts.titleText->Text();
+        withoutLevelTwo += hasNote;
+    }
+    EXPECT_GT(withoutLevelTwo, 0);
+    library.m_levelupToggleButton->SetIsOn(false);
+    m_game.Wait(0.5f);
+    for (const auto* card : library.FacilityElements())
+        EXPECT_EQ(card->m_facilityStatus->GetParts().descriptionText->Text().find(note), std::string::npos);
 }
 
 TEST_F(TitleTest, AFailedLibrarySetUpDropsItsMaskAndIsTriedAgain) {

@@ -13,6 +13,10 @@
 
 /// Each Add… makes a named child at the centre of its parent. Move it with `GetNode().Place(…)` or `Stretch(…)`, or
 /// leave that to the parent's layout.
+namespace Torv {
+class TorvButton;
+}
+
 namespace Torv::Theme {
 
 /// The entry of the string table "UIText", following the locale.
@@ -77,6 +81,17 @@ Node& StyleAsButton(Selectable& control, ButtonStyle style);
 Node& StyleAsTab(Selectable& control, Node*& cover);
 /// The label "Label" that fills a button's face.
 Label& AddCaption(Node& face, LiveText text);
+
+/// A tab with `StyleAsTab`'s looks and a caption; mark it with `ChooseTab`.
+template <std::derived_from<Button> T = Button>
+T& AddTab(Node& parent, std::string name, LiveText text, Vec2 size) {
+    T& tab = parent.AddChild(std::move(name)).SetSize(size).Add<T>();
+    Node* cover = nullptr;
+    AddCaption(StyleAsTab(tab, cover), std::move(text));
+    return tab;
+}
+/// The chosen tab of a row, which cannot be pressed, or one that is not chosen.
+void ChooseTab(TorvButton& tab, bool isChosen);
 
 /// `T` is Button or a subclass. The caption is `GetNode().GetInChildren<Label>()`.
 template <std::derived_from<Button> T = Button>

@@ -1,4 +1,5 @@
 #include "ui/theme/Builders.h"
+#include "ui/widgets/TorvButton.h"
 
 namespace Torv::Theme {
 namespace {
@@ -61,6 +62,12 @@ Node& StyleAsTab(Selectable& control, Node*& cover) {
     cover = &face.AddChild("Unchosen").Stretch();
     cover->Add<Image>(UISprite(k_buttonPictures[static_cast<int>(ButtonStyle::Secondary)]), k_buttonBorder);
     return face;
+}
+
+void ChooseTab(TorvButton& tab, bool isChosen) {
+    if (Node* cover = tab.GetNode().Find("Face/Unchosen"))
+        cover->SetActive(!isChosen);
+    tab.SetAvailable(!isChosen);
 }
 
 Label& AddCaption(Node& face, LiveText text) {
