@@ -66,6 +66,10 @@ Task<> FacilityStatusUI::SetupDescription(const FacilityRow* facilityData, int l
                                           bool activeStatusText) {
     if (!facilityData)
         co_return;
+    // A preview of a level the facility never reaches shows its last one, and says so.
+    const bool isBeyondLast = level > facilityData->MaxLevel && facilityData->MaxLevel >= 1;
+    if (isBeyondLast)
+        level = facilityData->MaxLevel;
     const auto* levelData = FacilityLevelSetting::Instance()->FindFacilityLevelData(facilityData->ID, level);
     if (!levelData)
         co_return;
@@ -73,8 +77,11 @@ Task<> FacilityStatusUI::SetupDescription(const FacilityRow* facilityData, int l
 
     const std::string name = TextTable::GetFacilityName(facilityData->ID);
     const std::string statusText = activeStatusText && facilityStatus ? facilityStatus->CommonText : std::string();
-    m_parts.descriptionText->SetText(
-        CardText::Description(TextTable::GetFacilityDescription(levelData->ID), statusText));
+    std::string description = CardText::Description(TextTable::GetFacilityDescription(levelData->ID), statusText);
+    if (isBeyondLast)
+        description =
+            CardText::Colored(PaletteEntry::Red, TextTable::GetUIText("FacilityNoHigherLevel")) + "\n" + description;
+    m_parts.descriptionText->SetText(description);
 
     for (Node* marker : m_parts.developmentLevelUI)
         marker->SetActive(false);

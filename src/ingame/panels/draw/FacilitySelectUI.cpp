@@ -28,7 +28,7 @@ Task<> FacilitySelectUI::ShowTask() {
 }
 
 void FacilitySelectUI::ChangeEnhance(bool isEnhance) {
-    const int level = isEnhance && m_facilityData && m_facilityData->MaxLevel > 1 ? 2 : 1;
+    const int level = isEnhance ? 2 : 1;
     Life().Spawn(m_facilityStatusUI.SetupDescription(m_facilityData, level, std::nullopt, false, true));
 }
 
