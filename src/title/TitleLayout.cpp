@@ -74,9 +74,11 @@ void AddButtons(Node& root) {
 
     auto& main = AddRow(group, "Main", k_gapHuge);
     main.GetNode().SetAnchoredPosition({0, -140});
-    Node& startHolder = main.GetNode().AddChild("StartHolder").SetSize({520, 150});
+    // Start and continue are the two ways into a run: a pair of one size, with captions of one size.
+    const Vec2 mainSize{520, 150};
+    Node& startHolder = main.GetNode().AddChild("StartHolder").SetSize(mainSize);
     buttons.m_startButton =
-        &AddButton<TorvButton>(startHolder, "Start", UIText("TitleStart"), ButtonStyle::Positive, {520, 150});
+        &AddButton<TorvButton>(startHolder, "Start", UIText("TitleStart"), ButtonStyle::Positive, mainSize);
     buttons.m_startButton->GetNode().Find("Label")->Get<Label>()->SetFontSize(k_textTitle);
     auto& bounce = startHolder.Add<AttentionButton>();
     bounce.m_rectTrans = &buttons.m_startButton->GetNode();
@@ -86,9 +88,8 @@ void AddButtons(Node& root) {
     bounce.m_count = 2;
     bounce.m_interval = 2.4f;
     buttons.m_continueButton =
-        &AddMenuButton(main.GetNode(), "Continue", "TitleContinue", "Continue", ButtonStyle::Primary, {440, 130});
-    // Beside the start button, the other way into a run reads as large.
-    buttons.m_continueButton->GetNode().Find("Label")->Get<Label>()->SetFontSize(k_textHeading);
+        &AddMenuButton(main.GetNode(), "Continue", "TitleContinue", "Continue", ButtonStyle::Primary, mainSize);
+    buttons.m_continueButton->GetNode().Find("Label")->Get<Label>()->SetFontSize(k_textTitle);
 
     Node& bar = AddPanel(group, "Menu", {1760, 150}, PanelStyle::Dark).GetNode();
     bar.SetAnchoredPosition({0, -430}).SetOpacity(0.94f);

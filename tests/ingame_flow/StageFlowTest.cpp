@@ -123,9 +123,9 @@ INSTANTIATE_TEST_SUITE_P(Stages, StageMessageTest,
 TEST(TokenLinesTest, ListShopMoneyThenRedrawsThenReplacesAndLeaveOutWhatIsNotGranted) {
     using View::EndStageController;
     EXPECT_EQ(EndStageController::TokenLines({.RelotteryTokenCount = 2, .ReplaceTokenCount = 1, .ShopMoneyCount = 6}),
-              "#Token3# x [$6]#Token1# x [$2]#Token2# x [$1]");
+              "#Token3#×[$6]    #Token1#×[$2]    #Token2#×[$1]");
     EXPECT_EQ(EndStageController::TokenLines({.RelotteryTokenCount = 0, .ReplaceTokenCount = 3, .ShopMoneyCount = -1}),
-              "#Token2# x [$3]");
+              "#Token2#×[$3]");
     EXPECT_EQ(EndStageController::TokenLines({}), "");
 }
 

@@ -70,10 +70,17 @@ TEST_F(DrawScreenTest, TheButtonsAnswerAndOnlyARedrawLeavesThePanelUp) {
     }
 }
 
-TEST_F(DrawScreenTest, TokenButtonsWithoutTokensDropTheirClicksUnlessTheRedrawIsFree) {
+TEST_F(DrawScreenTest, TokenButtonsWithoutTokensLookUnavailableAndDropTheirClicksUnlessTheRedrawIsFree) {
     const std::string a = FacilityOfRarity(true).ID;
     Task<int> answer = Open(Deal({a}, 0, 0));
     EXPECT_EQ(Screen().GetParts().relotteryButtonView->CountText(), "0");
+    // They look unavailable, and stay so when the screen is hidden and shown again.
+    Node& root = *Screen().GetParts().facilitySelectViewRoot;
+    root.SetActive(false);
+    root.SetActive(true);
+    for (const char* name : {"Relottery", "Replace"})
+        EXPECT_EQ(Button(name).Get<TorvButton>()->State(), ControlState::Disabled) << name;
+    EXPECT_NE(Button("Skip").Get<TorvButton>()->State(), ControlState::Disabled);
     TapNode(Button("Relottery"));
     TapNode(Button("Replace"));
     EXPECT_FALSE(answer.IsDone());
@@ -84,6 +91,8 @@ TEST_F(DrawScreenTest, TokenButtonsWithoutTokensDropTheirClicksUnlessTheRedrawIs
     free.IsFreeRelottery = true;
     answer = Open(free);
     EXPECT_EQ(Screen().GetParts().relotteryButtonView->CountText(), "Free");
+    EXPECT_NE(Button("Relottery").Get<TorvButton>()->State(), ControlState::Disabled);
+    EXPECT_EQ(Button("Replace").Get<TorvButton>()->State(), ControlState::Disabled);
     TapNode(Button("Relottery"));
     EXPECT_EQ(Await(std::move(answer)), FacilitySelectView::k_relottery);
 }

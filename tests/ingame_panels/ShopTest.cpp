@@ -122,6 +122,32 @@ TEST_F(ShopTest, TheUnaffordableFrameFollowsTheShopMoney) {
     EXPECT_TRUE(capsule.IsUnaffordableShown());
 }
 
+TEST_F(ShopTest, TheRedrawCannotBePressedWithoutTheShopMoneyItCosts) {
+    int redraws = 0;
+    relottery.Subscribe([&redraws] { ++redraws; }).AddTo(life);
+    SetShopMoney(1);
+    Open();
+    TorvButton& button = *Shop().GetParts().replaceButton;
+    // Set aside for a placement and brought back, it is still unavailable.
+    Shop().ShowShopView(false);
+    Shop().ShowShopView(true);
+    EXPECT_EQ(button.State(), ControlState::Disabled);
+    TapNode(button.GetNode());
+    EXPECT_EQ(redraws, 0);
+
+    SetShopMoney(2);
+    Shop().UpdatePurchaseAvailability();
+    EXPECT_NE(button.State(), ControlState::Disabled);
+    TapNode(button.GetNode());
+    EXPECT_EQ(redraws, 1);
+
+    // The next re-draw costs more than is left.
+    auto next = Offers();
+    next->RelotteryPrice = 3;
+    Await(Shop().RelotteryShopItemTask(next));
+    EXPECT_EQ(button.State(), ControlState::Disabled);
+}
+
 TEST_F(ShopTest, AnOfferWithoutDataIsHiddenAndTheOthersKeepTheirIndexes) {
     auto& buys = Watch(buyItem);
     LogCapture log;

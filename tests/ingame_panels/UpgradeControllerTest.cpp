@@ -1,5 +1,7 @@
 #include "PanelFixture.h"
 
+#include "core/settings/DevelopmentLevelSetting.h"
+#include "core/settings/TownSetting.h"
 #include "ingame/board/tiles/TileSelectView.h"
 #include "ingame/board/tiles/TileView.h"
 #include "ingame/panels/draw/FacilitySelectView.h"
@@ -222,6 +224,26 @@ TEST_F(UpgradeControllerTest, TheGaugeCursorStopsAtTheEndOfItsTrack) {
     EXPECT_FLOAT_EQ(gauge.GetParts().cursorImage->AnchoredPosition().x, gauge.CursorX(5));
     EXPECT_TRUE(gauge.GetParts().activeIconList[0]->GetNode().IsActive());
     EXPECT_FALSE(gauge.GetParts().activeIconList[1]->GetNode().IsActive());
+}
+
+TEST_F(UpgradeControllerTest, TheGaugeShowsEveryStepOfItsTownApartAndInsideItsFrame) {
+    auto& gauge = SceneView<DevelopmentLevelView>();
+    const Rect frame = gauge.GetParts().frameButton->GetNode().WorldRect();
+    for (const auto& town : Settings::TownSetting::Instance()->TownDataList) {
+        SCOPED_TRACE(town.ID);
+        Data::PlayData::Instance()->TownID = town.ID;
+        Await(gauge.SetupTask());
+        const auto records = Settings::DevelopmentLevelSetting::Instance()->GetDevelopmentLevelDataList(town.ID);
+        ASSERT_GE(gauge.GetParts().iconList.size(), records.size());
+        std::vector<Rect> shown;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const Rect icon = gauge.GetParts().iconList[i]->GetNode().WorldRect();
+            EXPECT_TRUE(icon.x >= frame.x && icon.Max().x <= frame.Max().x) << records[i]->Level;
+            for (const Rect& before : shown)
+                EXPECT_TRUE(before.Intersect(icon).IsEmpty()) << records[i]->Level;
+            shown.push_back(icon);
+        }
+    }
 }
 
 } // namespace

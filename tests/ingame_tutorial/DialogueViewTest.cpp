@@ -3,6 +3,7 @@
 #include "engine/scene/AudioOutput.h"
 #include "engine/scene/AudioSource.h"
 #include "engine/text/Localization.h"
+#include "ingame/InGameLayout.h"
 #include "ingame/flow/tutorial/SimpleDialogue.h"
 #include "ingame/flow/tutorial/TutorialDialogueView.h"
 #include "support/GameSession.h"
@@ -117,6 +118,31 @@ TEST(DialoguePages, TheFirstCardPageSaysWhatAClickDoesUnderTheOption) {
         EXPECT_EQ(pages[1].comment(), App::TextUtility::ConvertTagText(Localization::Get("Dialogue", key))) << key;
     }
     DoubleClickChecker::m_enabled = option;
+}
+
+TEST(DialoguePages, EverySpotlightStaysWholeOnTheCanvasAndShowsTheHudPanelsWholeOrNotAtAll) {
+    using namespace App::InGame::Layout;
+    const std::pair<const char*, Rect> panels[] = {{"stage", k_stageInfo},        {"money", k_money},
+                                                   {"round money", k_roundMoney}, {"timer", k_timer},
+                                                   {"workers", k_characterCount}, {"development", k_developmentLevel},
+                                                   {"resources", k_resources},    {"tokens", k_tokens}};
+    for (const auto& [key, section] : InGameTutorialSections().m_sectionMap)
+        for (const TutorialSection& page : section.GetSections()) {
+            if (!page.maskRect())
+                continue;
+            const Rect& mask = *page.maskRect();
+            const Rect spot{mask.x - mask.width / 2, mask.y - mask.height / 2, mask.width, mask.height};
+            EXPECT_TRUE(spot.x > k_canvasRect.x && spot.y > k_canvasRect.y && spot.Max().x < k_canvasRect.Max().x &&
+                        spot.Max().y < k_canvasRect.Max().y)
+                << key;
+            // The shop's window itself stands over some of the HUD, and its spotlight is exactly the window.
+            for (const auto& [name, area] : panels) {
+                const Rect common = spot.Intersect(area);
+                if (key == "Section12")
+                    continue;
+                EXPECT_TRUE(common.IsEmpty() || common == area) << key << " cuts through the " << name;
+            }
+        }
 }
 
 TEST_F(DialogueViewTest, ADialoguePausesTheGameUntilItsLastPageIsDismissed) {

@@ -5,6 +5,7 @@
 #include "core/text/TextUtility.h"
 #include "title/view/GameSelectView.h"
 #include "title/view/SelectPickers.h"
+#include "ui/widgets/TorvButton.h"
 
 namespace Torv::Testing {
 namespace {
@@ -108,6 +109,33 @@ TEST_F(TitleTest, ALockedChoiceDoesNotStartAndClosingLeavesTheTitleAsItWas) {
     EXPECT_FALSE(IsShown("GameSelect/Normal/Lock"));
 }
 
+TEST_F(TitleTest, OnlyTheTabsOfTheOtherModesCanBePressedAndTheyAreMarkedAsNotChosen) {
+    Veteran();
+    Relaunch();
+    const std::array<std::string, 3> tabs{"ModeNormal", "ModeSpecial", "ModeChallenge"};
+    const auto expectChosen = [&](const std::string& chosen) {
+        for (const std::string& tab : tabs) {
+            SCOPED_TRACE(tab);
+            const auto* button = m_game.GetEngine().Scenes().Find("GameSelect/" + tab)->Get<TorvButton>();
+            EXPECT_EQ(button->IsInteractable(), tab != chosen);
+            EXPECT_EQ(IsShown("GameSelect/" + tab + "/Face/Unchosen"), tab != chosen);
+        }
+    };
+    m_game.Tap("TitleButtons/Start");
+    m_game.Wait(0.5f);
+    expectChosen("ModeNormal");
+    m_game.Tap("ModeSpecial");
+    m_game.Wait(0.2f);
+    expectChosen("ModeSpecial");
+    // A window shown again opens on the normal mode, whose tab is again the one that cannot be pressed.
+    m_game.Tap("ModeNormal");
+    m_game.Tap("GameSelect/Buttons/Close");
+    m_game.Wait(0.5f);
+    m_game.Tap("TitleButtons/Start");
+    m_game.Wait(0.5f);
+    expectChosen("ModeNormal");
+}
+
 TEST_F(TitleTest, TheSpecialLevelPickerShowsTheLevelsWholeText) {
     Veteran();
     // The special levels open once every town has a clear.
@@ -154,6 +182,15 @@ TEST_F(TitleTest, ASuspendedRunContinues) {
     Save().InterruptionData = Snapshot(false);
     Relaunch();
     ASSERT_TRUE(IsShown("TitleButtons/Continue"));
+    // The two ways into a run are a pair: as large as each other, side by side, with captions of one size.
+    const auto& scenes = m_game.GetEngine().Scenes();
+    // The holder, which the start button bounces in now and then.
+    const Rect start = scenes.Find("TitleButtons/StartHolder")->WorldRect();
+    const Rect resume = scenes.Find("TitleButtons/Continue")->WorldRect();
+    EXPECT_EQ(start.Size(), resume.Size());
+    EXPECT_FLOAT_EQ(start.Center().y, resume.Center().y);
+    EXPECT_EQ(scenes.Find("TitleButtons/Start/Face/Label")->Get<Label>()->format.size,
+              scenes.Find("TitleButtons/Continue/Face/Label")->Get<Label>()->format.size);
     Play().IsTuorial = true;
     m_game.Tap("TitleButtons/Continue");
     m_game.Wait(1.5f);

@@ -8,6 +8,7 @@
 #include "core/text/TextTable.h"
 #include "engine/runtime/Palette.h"
 #include "engine/scene/AssetCatalogue.h"
+#include "ingame/panels/cards/FacilityStatusUI.h"
 #include "support/LogCapture.h"
 #include "title/library/LibraryWindowUI.h"
 #include "title/view/HistoryView.h"
@@ -15,6 +16,7 @@
 #include "title/view/StatisticsView.h"
 #include "title/view/UnlockView.h"
 #include "ui/theme/Theme.h"
+#include "ui/widgets/TorvButton.h"
 
 namespace Torv::Testing {
 namespace {
@@ -135,9 +137,10 @@ TEST_F(HistoryTest, ListsTheNewestRunFirstAndKeepsAFavouriteAcrossLaunches) {
     EXPECT_EQ(rows[0]->Data->levelID, "Level3");
     EXPECT_EQ(rows[2]->Data->levelID, "Level1");
     EXPECT_EQ(Detail().Shown(), rows[0]);
-    EXPECT_EQ(rows[2]->m_titleText->Text(), "Level1 (Office Town) : " + TextTable::GetUIText("HistorySuccess"));
+    EXPECT_EQ(rows[2]->m_titleText->Text(), HistoryTitle(*rows[2]->Data));
     Localization::Select(Locale::Japanese);
-    EXPECT_EQ(rows[2]->m_titleText->Text(), "Level1 (オフィスタウン) : " + TextTable::GetUIText("HistorySuccess"));
+    EXPECT_EQ(rows[2]->m_titleText->Text(), HistoryTitle(*rows[2]->Data)) << "the title follows the language";
+    EXPECT_NE(rows[2]->m_titleText->Text().find("オフィスタウン"), std::string::npos);
     Localization::Select(Locale::English);
     EXPECT_EQ(rows[2]->m_dateText->Text(), "2024/01/31 23:59:59");
 
@@ -240,6 +243,28 @@ TEST_F(HistoryTest, AnUnknownItemIsSkippedAndMissingCountsShowZero) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
+TEST(HistoryTitleTest, ReadsAsOneLineOfTheLanguageWithItsOwnBracketsAndColon) {
+    GameSession game;
+    const Locale before = Localization::Current();
+    PlayRecordHistoryData run;
+    run.levelID = "Level1";
+    run.townID = "OfficeTown";
+    const struct {
+        Locale locale;
+        bool isClear;
+        const char* title;
+    } cases[] = {{Locale::English, false, "Level1 (Office Town): Failed"},
+                 {Locale::English, true, "Level1 (Office Town): Cleared"},
+                 {Locale::Japanese, false, "Level1（オフィスタウン）：失敗"},
+                 {Locale::TraditionalChinese, true, "Level1（辦公小鎮）：通關"}};
+    for (const auto& test : cases) {
+        Localization::Select(test.locale);
+        run.isClear = test.isClear;
+        EXPECT_EQ(HistoryTitle(run), test.title);
+    }
+    Localization::Select(before);
+}
+
 TEST_F(TitleTest, EmptyHistoryOpensWithoutDetailsAndStillSaves) {
     Veteran();
     Relaunch();
@@ -247,6 +272,9 @@ TEST_F(TitleTest, EmptyHistoryOpensWithoutDetailsAndStillSaves) {
     m_game.Wait(0.5f);
     EXPECT_TRUE(IsShown("History/Empty"));
     EXPECT_FALSE(IsShown("History/Detail"));
+    // The note stands in the middle of the blank window, not over where the list would be.
+    const Vec2 note = m_game.GetEngine().Scenes().Find("History/Empty")->WorldRect().Center();
+    EXPECT_NEAR(note.x, m_game.GetEngine().Scenes().Find("HistoryView/History")->WorldRect().Center().x, 1);
     m_game.Tap("History/Close");
     m_game.Wait(0.5f);
     EXPECT_FALSE(IsShown("HistoryView/History"));
@@ -341,6 +369,42 @@ TEST_F(TitleTest, TheLibraryShowsEveryEntryAndStartsAtLevelOne) {
     EXPECT_FALSE(IsShown("LevelUp"));
     m_game.Tap("LibraryFacility");
     EXPECT_TRUE(IsShown("LevelUp"));
+}
+
+TEST_F(TitleTest, TheLibrarysLevelTwoViewSaysWhichFacilitiesHaveNoneAndItsShownTabCannotBePressed) {
+    Veteran();
+    Relaunch();
+    m_game.Tap("TitleButtons/Library");
+    m_game.Wait(1.5f);
+    auto& library = Find<LibraryWindowUI>();
+    ASSERT_TRUE(library.IsInitialized());
+    const auto isChosen = [&](const char* tab) {
+        return !m_game.GetEngine().Scenes().Find(std::string("Library/") + tab)->Get<TorvButton>()->IsInteractable();
+    };
+    EXPECT_TRUE(isChosen("LibraryFacility"));
+    EXPECT_FALSE(isChosen("LibraryTile"));
+    m_game.Tap("LibraryTile");
+    EXPECT_TRUE(isChosen("LibraryTile"));
+    EXPECT_FALSE(isChosen("LibraryFacility"));
+    m_game.Tap("LibraryFacility");
+
+    library.m_levelupToggleButton->SetIsOn(true);
+    m_game.Wait(0.5f);
+    const std::string note = TextTable::GetUIText("FacilityNoHigherLevel");
+    int withoutLevelTwo = 0;
+    for (const auto* card : library.FacilityElements()) {
+        const auto& parts = card->m_facilityStatus->GetParts();
+        const bool hasNote = parts.descriptionText->Text().find(note) != std::string::npos;
+        const bool hasPlus = parts.titleText->Text().find('+') != std::string::npos;
+        EXPECT_NE(hasNote, hasPlus) << parts.titleText->Text();
+        EXPECT_EQ(hasNote, !card->LevelUpStatus()) << parts.titleText->Text();
+        withoutLevelTwo += hasNote;
+    }
+    EXPECT_GT(withoutLevelTwo, 0);
+    library.m_levelupToggleButton->SetIsOn(false);
+    m_game.Wait(0.5f);
+    for (const auto* card : library.FacilityElements())
+        EXPECT_EQ(card->m_facilityStatus->GetParts().descriptionText->Text().find(note), std::string::npos);
 }
 
 TEST_F(TitleTest, AFailedLibrarySetUpDropsItsMaskAndIsTriedAgain) {

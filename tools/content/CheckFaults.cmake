@@ -39,6 +39,9 @@ file(READ ${copy}/data/LevelSetting.csv levels)
 string(REPLACE "Level2,Normal,2,Paperwork," "Level2,Normal,2,Paperwork/Loop," levels "${levels}")
 file(WRITE ${copy}/data/LevelSetting.csv "${levels}")
 
+# A town without workers whose development level makes workers faster.
+append(data/DevelopmentLevelSetting.csv "RobotTown,45,DevSkill,DevSkill")
+
 # The two development levels that raise tokens lose that kind, which then no owner in reach builds.
 file(READ ${copy}/data/AbilitySetting.csv abilities)
 string(REPLACE ",Dev_TokenUP," ",Passive," abilities "${abilities}")
@@ -59,6 +62,7 @@ foreach(expected
     "data/AbilitySetting.csv:[0-9]+: Item_GetResource rows Loop[AB], Loop[AB] pay one another"
     "data/LevelSetting.csv:4: Level2: the level item Loop removes itself"
     "data/AbilitySetting.csv: Dev_TokenUP is used by nothing a player can meet"
+    "data/DevelopmentLevelSetting.csv:[0-9]+: RobotTown has no workers, yet its development level 45 gives DevSkill"
     "Audio/SE/GetCoin.wav: the sound is missing or cannot be read"
     "Audio/BGM/Shop.ogg: the sound is missing or cannot be read")
   if(NOT out MATCHES "${expected}")

@@ -1,5 +1,6 @@
 #include "Checks.h"
 #include "core/common/IEnumerableExtensions.h"
+#include "model/board/CharacterManager.h"
 
 #include <functional>
 #include <map>
@@ -363,11 +364,26 @@ void CheckTutorial(Findings& findings) {
     const auto& towns = TownSetting::Instance()->TownDataList;
     for (std::size_t i = 0; i < towns.size(); ++i)
         if (!Core::Contains(tutorial->IgnoreTownList, towns[i].ID) &&
+            App::InGame::Model::CharacterManager::HasWorkers(towns[i].ID) &&
             !TutorialHasWorker(towns[i], onFirstTile, pointsOfFirst))
             findings.AtRow(k_townFile, i,
                            "the tutorial in {} has no worker: it adds none by itself, and neither the town's items, "
                            "its first development levels nor every facility of the first two draws add one",
                            towns[i].ID);
+}
+
+/// A town without workers has no use for a development level that adds workers or makes them better.
+void CheckWorkerlessTowns(Findings& findings) {
+    const auto& rows = DevelopmentLevelSetting::Instance()->DevelopmentLevelDataList;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto* ability = FindAbility(rows[i].AbilityID);
+        if (!App::InGame::Model::CharacterManager::HasWorkers(rows[i].ID) && ability &&
+            (ability->Type == AddCharacter || ability->TargetType == AbilityTargetType::CharacterAll))
+            findings.AtRow(k_developmentFile, i,
+                           "{} has no workers, yet its development level {} gives {}, which acts "
+                           "on workers",
+                           rows[i].ID, rows[i].Level, rows[i].AbilityID);
+    }
 }
 
 } // namespace
@@ -379,6 +395,7 @@ void CheckRules(Findings& findings) {
     CheckFlags(findings);
     CheckStages(findings);
     CheckTutorial(findings);
+    CheckWorkerlessTowns(findings);
 }
 
 } // namespace Torv::Content

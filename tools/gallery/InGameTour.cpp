@@ -10,6 +10,7 @@
 #include "ingame/board/rewards/MoneyView.h"
 #include "ingame/board/tiles/TileView.h"
 #include "ingame/board/tiles/TileViewManager.h"
+#include "ingame/panels/shop/ShopView.h"
 #include "model/run/GameLogic.h"
 #include "ui/options/OptionMenu.h"
 
@@ -172,6 +173,17 @@ const Tour k_tour("ingame", [](Gallery& gallery) {
     run.Tap(k_messageButton);
     run.WaitFor(k_shopClose);
     gallery.Shoot("ingame-shop");
+    {
+        // With too few shop tokens for a re-draw, the button says so.
+        auto& tokens = PlayData::Instance()->TokenCount;
+        const int held = std::exchange(tokens[Core::ToIndex(TokenType::ShopMoney)], 1);
+        auto& shop = *SceneManager::Instance().FindComponent<App::InGame::View::ShopView>();
+        shop.UpdatePurchaseAvailability();
+        gallery.Wait(0.1f);
+        gallery.Shoot("ingame-shop-short");
+        tokens[Core::ToIndex(TokenType::ShopMoney)] = held;
+        shop.UpdatePurchaseAvailability();
+    }
     run.Tap(k_shopClose);
     run.Tap(k_messageButton);
     run.WaitForRunning();

@@ -116,6 +116,14 @@ const Tour k_tour("title", [](Gallery& gallery) {
     for (const char* name : k_overTown)
         gallery.Find(name).SetActive(true);
 
+    // A save without a run first, then the runs of the save.
+    auto runs = std::exchange(UserData::Instance()->HistoryDataList, {});
+    life.Spawn(Get<HistoryView>().ShowHistoryTask());
+    gallery.Wait(0.8f);
+    gallery.Shoot("history-empty");
+    gallery.Tap("History/Close");
+    gallery.Wait(0.5f);
+    UserData::Instance()->HistoryDataList = std::move(runs);
     life.Spawn(Get<HistoryView>().ShowHistoryTask());
     gallery.Wait(0.8f);
     gallery.Shoot("history");

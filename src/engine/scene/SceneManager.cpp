@@ -123,6 +123,15 @@ void SceneManager::Draw(DrawList& list) const {
     }
 }
 
+void SceneManager::ForEachDrawn(const std::function<void(const Node&, const DrawList::State&)>& visit) const {
+    const auto nodes = InDrawOrder();
+    for (const int index : nodes->order->drawn) {
+        const Placed& placed = nodes->placed[static_cast<std::size_t>(index)];
+        if (placed.state.opacity > 0)
+            visit(*placed.node, placed.state);
+    }
+}
+
 Node* SceneManager::HitTest(Vec2 screenPosition) const {
     const Vec2 world = ScreenToWorld(screenPosition);
     if (!k_canvasRect.Contains(world))

@@ -52,6 +52,8 @@ public:
     /// One frame: wake and start hooks, tasks, updates, tweens, destruction, scene changes, late updates.
     void Step(float deltaTime);
     void Draw(DrawList& list) const;
+    /// Each shown node, back to front as `Draw` paints them, with the transform, opacity and clip it is drawn with.
+    void ForEachDrawn(const std::function<void(const Node&, const DrawList::State&)>& visit) const;
     /// The topmost node that catches the pointer there, or null.
     Node* HitTest(Vec2 screenPosition) const;
 

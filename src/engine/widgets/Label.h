@@ -26,6 +26,8 @@ public:
     std::optional<Locale> fontLocale;
     /// Only this many characters are drawn, each where it stands in the whole text.
     std::optional<int> visibleCharacters;
+    /// A passing effect, such as a number that pops up and flies off: it may stand over other texts for a moment.
+    bool isPassing = false;
 
     explicit Label(LiveText text = {}) { SetText(std::move(text)); }
 

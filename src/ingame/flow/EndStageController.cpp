@@ -35,6 +35,8 @@
 #include "ui/input/DoubleClickChecker.h"
 #include "ui/transition/WipeManager.h"
 
+#include <fmt/ranges.h>
+
 namespace Torv::App::InGame::View {
 namespace {
 
@@ -64,13 +66,14 @@ std::int64_t EndStageController::RankingScore(const BigInteger& totalMoney) {
 }
 
 std::string EndStageController::TokenLines(const StageEndArgs& args) {
-    std::string lines;
-    for (const auto& [pattern, count] :
-         {std::pair{"#Token3# x [${}]", args.ShopMoneyCount}, std::pair{"#Token1# x [${}]", args.RelotteryTokenCount},
-          std::pair{"#Token2# x [${}]", args.ReplaceTokenCount}})
+    // Each count stands by its own icon, and a wide gap parts one reward from the next.
+    std::vector<std::string> rewards;
+    for (const auto& [token, count] :
+         {std::pair{"Token3", args.ShopMoneyCount}, std::pair{"Token1", args.RelotteryTokenCount},
+          std::pair{"Token2", args.ReplaceTokenCount}})
         if (count >= 1)
-            lines += fmt::format(fmt::runtime(pattern), count);
-    return lines;
+            rewards.push_back(fmt::format("#{}#×[${}]", token, count));
+    return fmt::format("{}", fmt::join(rewards, "    "));
 }
 
 void EndStageController::DropSnapshot() {

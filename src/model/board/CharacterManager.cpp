@@ -31,8 +31,12 @@ void CharacterManager::StageStart() {
         character->ActionStartTask();
 }
 
+bool CharacterManager::HasWorkers(std::string_view townID) {
+    return townID != k_townWithoutWorkers;
+}
+
 void CharacterManager::AddCharacter(int startPosIndex, bool isUpdateCount) {
-    if (PlayData::Instance()->TownID == k_townWithoutWorkers)
+    if (!HasWorkers(PlayData::Instance()->TownID))
         return;
     const auto character = CharacterBuilder::CreateCharcter(*m_context, startPosIndex);
     m_characters.push_back(character);

@@ -12,8 +12,11 @@ public:
 
     const std::vector<std::shared_ptr<CharacterBase>>& Characters() const { return m_characters; }
 
+    /// Whether workers ever walk in the town; the robot town has none.
+    static bool HasWorkers(std::string_view townID);
+
     void StageStart();
-    /// The new worker sets out at once during a stage. The robot town gets none.
+    /// The new worker sets out at once during a stage, in a town that has workers.
     void AddCharacter(int startPosIndex, bool isUpdateCount);
     /// Removes the newest worker of that start position, if there is one, and tells the views.
     void RemoveCharacterWorkEnd(int startPosIndex);

@@ -2,6 +2,7 @@
 
 #include "core/settings/FacilityLevelSetting.h"
 #include "engine/scene/Tween.h"
+#include "ingame/panels/cards/FacilityStatusUI.h"
 #include "title/library/StatusCards.h"
 
 namespace Torv {
@@ -53,6 +54,9 @@ Task<> FacilityLibraryElementUI::SetupTask(const FacilitySetting::FacilityData* 
 Task<> FacilityLibraryElementUI::SetStatus(bool showLevelup) {
     co_await LibraryCards::ShowFacility(m_facilityStatus, m_baseFacilityData,
                                         showLevelup ? m_levelUpFacilityStatus : std::nullopt);
+    // A facility without a level 2 says so, rather than look like the others without their "+".
+    if (showLevelup && !m_levelUpFacilityStatus)
+        co_await m_facilityStatus->SetupDescription(m_baseFacilityData, 2, std::nullopt, false, true);
 }
 
 Task<> ItemLibraryElementUI::SetupTask(const SpecialData* specialData) {

@@ -56,12 +56,9 @@ Node* AddPage(Node& window, const std::string& name, Node*& content) {
     return &page;
 }
 
-TorvButton& AddTab(Node& window, const std::string& key, float x) {
-    auto& tab = AddButton<TorvButton>(window, key, UIText(key), ButtonStyle::Secondary, {280, 92});
+TorvButton& AddPageTab(Node& window, const std::string& key, float x) {
+    auto& tab = AddTab<TorvButton>(window, key, UIText(key), {280, 92});
     tab.GetNode().SetAnchoredPosition({x, 380});
-    Image& marker = AddPanel(tab.GetNode(), "Selected", {200, 10}, PanelStyle::Pill);
-    marker.SetColor(k_gold);
-    marker.GetNode().Place({0.5f, 0}, {0, -14}, {200, 10}).SetActive(false);
     return tab;
 }
 
@@ -78,10 +75,10 @@ void LibraryWindowUI::OnAttach() {
     m_closeButton = &AddCloseButton(window);
     AddBanner(window, UIText("TitleLibrary"));
 
-    m_facilityTabButton = &AddTab(window, "LibraryFacility", -700);
-    m_itemTabButton = &AddTab(window, "LibraryItem", -405);
-    m_capsuleTabButton = &AddTab(window, "LibraryCapsule", -110);
-    m_tileTabButton = &AddTab(window, "LibraryTile", 185);
+    m_facilityTabButton = &AddPageTab(window, "LibraryFacility", -700);
+    m_itemTabButton = &AddPageTab(window, "LibraryItem", -405);
+    m_capsuleTabButton = &AddPageTab(window, "LibraryCapsule", -110);
+    m_tileTabButton = &AddPageTab(window, "LibraryTile", 185);
 
     m_facilityElementPrefab = {k_facilityAddress, k_facilityCardSize};
     m_itemElementPrefab = {k_itemAddress, k_itemCardSize};

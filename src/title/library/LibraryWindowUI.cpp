@@ -5,6 +5,7 @@
 #include "engine/scene/AssetCatalogue.h"
 #include "engine/scene/Tween.h"
 #include "ui/assets/AssetLoadUtility.h"
+#include "ui/theme/Builders.h"
 
 namespace Torv {
 namespace {
@@ -52,22 +53,20 @@ std::vector<const ItemData*> LibraryWindowUI::LibraryItems() {
 }
 
 void LibraryWindowUI::Start() {
-    m_facilityTabButton->GetNode()
-        .OnPointer(PointerEventType::Up)
-        .Subscribe([this] { SelectLibraryTab(m_facilityLibraryRoot); })
-        .AddTo(Life());
-    m_itemTabButton->GetNode()
-        .OnPointer(PointerEventType::Up)
-        .Subscribe([this] { SelectLibraryTab(m_itemLibraryRoot); })
-        .AddTo(Life());
-    m_capsuleTabButton->GetNode()
-        .OnPointer(PointerEventType::Up)
-        .Subscribe([this] { SelectLibraryTab(m_capsuleLibraryRoot); })
-        .AddTo(Life());
-    m_tileTabButton->GetNode()
-        .OnPointer(PointerEventType::Up)
-        .Subscribe([this] { SelectLibraryTab(m_tileLibraryRoot); })
-        .AddTo(Life());
+    // The shown page's tab cannot be pressed: a press on it would only scroll its list back.
+    const auto bind = [this](TorvButton* tab, Node* page) {
+        tab->GetNode()
+            .OnPointer(PointerEventType::Up)
+            .Subscribe([this, tab, page] {
+                if (tab->IsAvailable())
+                    SelectLibraryTab(page);
+            })
+            .AddTo(Life());
+    };
+    bind(m_facilityTabButton, m_facilityLibraryRoot);
+    bind(m_itemTabButton, m_itemLibraryRoot);
+    bind(m_capsuleTabButton, m_capsuleLibraryRoot);
+    bind(m_tileTabButton, m_tileLibraryRoot);
     m_levelupToggleButton->OnValueChanged()
         .Subscribe([this](bool isOn) { Life().Spawn(ChangeFacilityStatus(isOn)); })
         .AddTo(Life());
@@ -210,8 +209,7 @@ void LibraryWindowUI::SelectLibraryTab(Node* page) {
                                                              {m_capsuleTabButton, m_capsuleLibraryRoot},
                                                              {m_tileTabButton, m_tileLibraryRoot}}};
     for (const auto& [tab, tabPage] : tabs)
-        if (Node* marker = tab->GetNode().Find("Selected"))
-            marker->SetActive(tabPage == page);
+        Theme::ChooseTab(*tab, tabPage == page);
 }
 
 Task<> LibraryWindowUI::ChangeFacilityStatus(bool showLevelup) {

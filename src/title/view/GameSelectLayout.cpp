@@ -116,16 +116,15 @@ Node& AddLockCover(Node& panel, Label** text) {
 }
 
 ModeButtonUI& AddModeTab(Node& window, const std::string& key, float x) {
-    auto& button = AddButton<TorvButton>(window, key, UIText(key), ButtonStyle::Primary, {420, 96});
-    button.GetNode().SetAnchoredPosition({x, 340});
+    auto& button = window.AddChild(key).SetSize({420, 96}).SetAnchoredPosition({x, 340}).Add<TorvButton>();
     auto& tab = button.GetNode().Add<ModeButtonUI>();
     tab.m_button = &button;
-    Image& gray = AddPanel(button.GetNode(), "Gray", {420, 96}, PanelStyle::Rounded);
-    gray.SetColor(Color::FromRgb(0xFFF6E0, 0.6f));
-    tab.m_grayOutObject = &gray.GetNode();
-    Node& bubble = AddPanel(button.GetNode(), "Info", {520, 130}, PanelStyle::Dark).GetNode();
-    bubble.SetAnchoredPosition({0, -125}).SetSortOrder(k_windowOrder + 10).SetReceivesPointer(false);
-    OnDark(AddLabel(bubble, "Text", UIText(key + "Info"), {480, 110}, TextStyle::Paragraph)).GetNode().Stretch(20);
+    AddCaption(StyleAsTab(button, tab.m_grayOutObject), UIText(key));
+    // One line just under the tab, over the panel's top margin: it hides none of the mode's own texts.
+    Node& bubble = AddPanel(button.GetNode(), "Info", {620, 60}, PanelStyle::Dark).GetNode();
+    bubble.Place({0.5f, 0}, {0, -2}, {620, 60}).SetPivot({0.5f, 1});
+    bubble.SetSortOrder(k_windowOrder + 10).SetReceivesPointer(false);
+    OnDark(AddLabel(bubble, "Text", UIText(key + "Info"), {580, 48}, TextStyle::Small)).GetNode().Stretch(20, 6, 20, 6);
     tab.m_descriptoinWindow = &bubble.SetActive(false);
     return tab;
 }

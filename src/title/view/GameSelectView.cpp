@@ -41,8 +41,8 @@ void ModeButtonUI::Start() {
 
 void ModeButtonUI::SetState(bool isActive) {
     m_grayOutObject->SetActive(!isActive);
-    // The current tab keeps its colours and its description on hover; a tap on it changes nothing and is silent.
-    m_button->m_useClickSE = !isActive;
+    // The current tab keeps its description on hover, and cannot be pressed, also after the window is shown again.
+    m_button->SetAvailable(!isActive);
 }
 
 // Normal mode
@@ -155,7 +155,7 @@ Task<> GameSelectView::SetupTask() {
 
 void GameSelectView::Update() {
     if (m_isOpen && m_startButton)
-        m_startButton->SetInteractable(!CurrentGameMode || !CurrentGameMode->IsLock());
+        m_startButton->SetAvailable(!CurrentGameMode || !CurrentGameMode->IsLock());
 }
 
 void GameSelectView::ChangeMode(IGameMode* mode) {

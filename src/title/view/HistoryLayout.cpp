@@ -84,9 +84,11 @@ void HistoryView::OnAttach() {
     list.GetNode().Place({0, 0.5f}, {48, -20}, {640, 800});
     m_scrollRect = &list;
     m_contentRoot = &list.Content();
-    m_emptyText = &AddLabel(list.GetNode(), "Empty", UIText("HistoryEmpty"), {560, 200}, TextStyle::Paragraph)
+    // Without a run there is neither a list nor details: the note takes the middle of the window.
+    m_emptyText = &AddLabel(window, "Empty", UIText("HistoryEmpty"), {900, 200}, TextStyle::Paragraph)
                        .SetAlign(TextAlign::Center, TextVerticalAlign::Middle)
                        .GetNode();
+    m_emptyText->SetAnchoredPosition({0, -20});
 
     Node& detail = AddPanel(window, "Detail", {1000, 800}, PanelStyle::Inset).GetNode();
     detail.Place({1, 0.5f}, {-48, -20}, {1000, 800}).SetActive(false);

@@ -8,6 +8,7 @@
 #include "core/text/TextTable.h"
 #include "engine/scene/Tween.h"
 #include "ingame/board/rewards/ItemView.h"
+#include "ingame/flow/FlowText.h"
 #include "title/view/TitleWidgets.h"
 #include "ui/assets/AssetLoadUtility.h"
 
@@ -45,8 +46,10 @@ Task<> NextRowClick(Stream<HistoryItemUI*> clicks, HistoryItemUI** clicked) {
 } // namespace
 
 std::string HistoryTitle(const PlayRecordHistoryData& data) {
-    return data.levelID + " (" + TextTable::GetUIText(data.townID) +
-           ") : " + TextTable::GetUIText(data.isClear ? "HistorySuccess" : "HistoryFailed");
+    // The brackets and the colon follow the language: full width in Japanese and Chinese.
+    return InGame::View::FormatText(TextTable::GetUIText("HistoryTitleFormat"), data.levelID,
+                                    TextTable::GetUIText(data.townID),
+                                    TextTable::GetUIText(data.isClear ? "HistorySuccess" : "HistoryFailed"));
 }
 
 std::string HistoryDate(const std::string& timeStamp) {

@@ -13,6 +13,10 @@
 
 /// Each Add… makes a named child at the centre of its parent. Move it with `GetNode().Place(…)` or `Stretch(…)`, or
 /// leave that to the parent's layout.
+namespace Torv {
+class TorvButton;
+}
+
 namespace Torv::Theme {
 
 /// The entry of the string table "UIText", following the locale.
@@ -72,8 +76,22 @@ inline const Vec2 k_buttonSize{320, 96};
 /// Gives a control a button's looks in all states. Returns the child "Face", which sinks when pressed: put the
 /// caption and icons there. The control's own node is left free for tweens.
 Node& StyleAsButton(Selectable& control, ButtonStyle style);
+/// Gives a control the looks of a tab. While it is not interactable it is the chosen tab, in the primary colour;
+/// `cover`, a plain face over it, marks a tab that is not chosen. Put the caption on the returned face after this.
+Node& StyleAsTab(Selectable& control, Node*& cover);
 /// The label "Label" that fills a button's face.
 Label& AddCaption(Node& face, LiveText text);
+
+/// A tab with `StyleAsTab`'s looks and a caption; mark it with `ChooseTab`.
+template <std::derived_from<Button> T = Button>
+T& AddTab(Node& parent, std::string name, LiveText text, Vec2 size) {
+    T& tab = parent.AddChild(std::move(name)).SetSize(size).Add<T>();
+    Node* cover = nullptr;
+    AddCaption(StyleAsTab(tab, cover), std::move(text));
+    return tab;
+}
+/// The chosen tab of a row, which cannot be pressed, or one that is not chosen.
+void ChooseTab(TorvButton& tab, bool isChosen);
 
 /// `T` is Button or a subclass. The caption is `GetNode().GetInChildren<Label>()`.
 template <std::derived_from<Button> T = Button>

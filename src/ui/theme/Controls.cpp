@@ -1,4 +1,5 @@
 #include "ui/theme/Builders.h"
+#include "ui/widgets/TorvButton.h"
 
 namespace Torv::Theme {
 namespace {
@@ -46,6 +47,27 @@ Node& StyleAsButton(Selectable& control, ButtonStyle style) {
     };
     control.OnStateChanged().Subscribe(show).AddTo(control.Life());
     return face;
+}
+
+Node& StyleAsTab(Selectable& control, Node*& cover) {
+    Node& face = control.GetNode().AddChild("Face").Stretch();
+    Image& image = face.Add<Image>(UISprite(k_buttonPictures[static_cast<int>(ButtonStyle::Primary)]), k_buttonBorder);
+    // The chosen tab cannot be pressed, yet it is the one that stands out: it never takes the disabled look.
+    const auto show = [&face, &image](ControlState state) {
+        using enum ControlState;
+        image.SetColor(state == Pressed ? Color::FromRgb(0xE4DDD4) : Color{});
+        face.SetAnchoredPosition({0, state == Pressed ? -4 : state == Hovered ? 3 : 0});
+    };
+    control.OnStateChanged().Subscribe(show).AddTo(control.Life());
+    cover = &face.AddChild("Unchosen").Stretch();
+    cover->Add<Image>(UISprite(k_buttonPictures[static_cast<int>(ButtonStyle::Secondary)]), k_buttonBorder);
+    return face;
+}
+
+void ChooseTab(TorvButton& tab, bool isChosen) {
+    if (Node* cover = tab.GetNode().Find("Face/Unchosen"))
+        cover->SetActive(!isChosen);
+    tab.SetAvailable(!isChosen);
 }
 
 Label& AddCaption(Node& face, LiveText text) {

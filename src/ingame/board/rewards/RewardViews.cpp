@@ -26,6 +26,7 @@ void BuildEffect(Node& root) {
     Image& icon = root.AddChild("Icon").SetSize({60, 60}).SetAnchoredPosition({-70, 0}).Add<Image>();
     icon.preserveAspect = true;
     Label& value = Outlined(AddLabel(root, "Value", "", {160, 56}, TextStyle::Heading));
+    value.isPassing = true;
     value.SetAlign(TextAlign::Left);
     value.GetNode().SetAnchoredPosition({42, 0});
     root.Add<RewordEffectView>(icon, value, 70.0f, k_red).m_backPlate = &plate;
@@ -34,6 +35,7 @@ void BuildEffect(Node& root) {
 void BuildBuffEffect(Node& root) {
     root.SetSize({140, 44});
     Label& text = Outlined(AddLabel(root, "Text", "", {140, 44}, TextStyle::Small));
+    text.isPassing = true;
     root.Add<RewordBuffEffectView>(text);
 }
 

@@ -100,14 +100,18 @@ TimerView& BuildTimer(Node& root) {
                                                 .collectObject = &mark.GetNode()});
 }
 
-constexpr float k_ruleWidth = 464;
+/// The rules open over the left column and no wider, so they hide none of the money counters beside it in part.
+constexpr float k_ruleWidth = 360;
+constexpr float k_rulePadding = 20;
+/// Room for four lines of a rule at that width.
+constexpr float k_ruleHeight = 156;
 
 StageInfoView& BuildStageInfo(Node& root) {
     auto& assets = AssetCatalogue::Instance();
     if (!assets.HasTemplate(StageInfoView::k_levelItemUIAddress))
         assets.AddTemplate(StageInfoView::k_levelItemUIAddress, [](Node& row) {
-            row.SetSize({k_ruleWidth, k_levelItemRowHeight});
-            AddLevelItemRow(row, "Rule", k_ruleWidth);
+            row.SetSize({k_ruleWidth, k_ruleHeight});
+            AddLevelItemRow(row, "Rule", k_ruleWidth, k_ruleHeight);
             AddLinkHover(*row.Find("Rule/Description")->Get<Label>());
         });
     Node& area = Layout::PlaceIn(root.AddChild("StageInfo"), Layout::k_stageInfo);
@@ -126,11 +130,11 @@ StageInfoView& BuildStageInfo(Node& root) {
     round.SetAlign(TextAlign::Left).GetNode().SetActive(false);
 
     // The level's rules, under the strip while the pointer rests on the icon.
-    Image& panel = AddPanel(area, "Description", {k_ruleWidth + 56, 0}, PanelStyle::Window);
+    Image& panel = AddPanel(area, "Description", {k_ruleWidth + 2 * k_rulePadding, 0}, PanelStyle::Window);
     Node& description = panel.GetNode();
-    description.Place({0, 1}, {0, -100}, {k_ruleWidth + 56, 0}).SetSortOrder(Layout::k_hoverLayer);
+    description.Place({0, 1}, {0, -100}, {k_ruleWidth + 2 * k_rulePadding, 0}).SetSortOrder(Layout::k_hoverLayer);
     auto& column = description.Add<ColumnLayout>(k_gapSmall);
-    column.padding = Padding(28, 28);
+    column.padding = Padding(k_rulePadding, 28);
     column.fit = Fit::Height;
     column.stretch = true;
     AddLabel(description, "Heading", UIText("HudLevelRules"), {k_ruleWidth, 44}, TextStyle::Body);

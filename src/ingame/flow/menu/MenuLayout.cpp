@@ -294,16 +294,8 @@ void BuildRecordWindow(Node& root) {
     AddBanner(window, UIText("RecordTitle"));
     auto& tabs = AddRow(window, "Tabs", k_gap);
     tabs.GetNode().Place({0, 1}, {40, -40}, {0, 80});
-    auto& stageTab =
-        AddButton<TorvButton>(tabs.GetNode(), "Stage", UIText("RecordStageTab"), ButtonStyle::Secondary, {260, 80});
-    auto& runTab =
-        AddButton<TorvButton>(tabs.GetNode(), "Run", UIText("RecordRunTab"), ButtonStyle::Secondary, {260, 80});
-    // The shown page's tab has a gold bar under it.
-    for (TorvButton* tab : {&stageTab, &runTab}) {
-        Image& marker = AddPanel(tab->GetNode(), "Selected", {180, 10}, PanelStyle::Pill);
-        marker.SetColor(k_gold);
-        marker.GetNode().Place({0.5f, 0}, {0, -14}, {180, 10}).SetActive(false);
-    }
+    auto& stageTab = AddTab<TorvButton>(tabs.GetNode(), "Stage", UIText("RecordStageTab"), {260, 80});
+    auto& runTab = AddTab<TorvButton>(tabs.GetNode(), "Run", UIText("RecordRunTab"), {260, 80});
     auto& close = AddSignButton<TorvButton>(window, "Close", "Close");
     close.GetNode().Place({1, 1}, {-36, -36}, {k_touchSize, k_touchSize});
     close.m_clickSEKey = SEKey::BackButton;

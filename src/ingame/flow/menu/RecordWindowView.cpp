@@ -196,8 +196,8 @@ void RecordWindowView::ShowPage(bool isStagePage) {
     m_parts.playRecordView->GetNode().SetActive(!isStagePage);
     for (auto [tab, isShown] :
          {std::pair{m_parts.stageRecordButton, isStagePage}, {m_parts.playRecordButton, !isStagePage}})
-        if (Node* marker = tab ? tab->GetNode().Find("Selected") : nullptr)
-            marker->SetActive(isShown);
+        if (tab)
+            Theme::ChooseTab(*tab, isShown);
 }
 
 Task<> RecordWindowView::OpenWindowTask() {

@@ -6,6 +6,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "ingame/flow/menu/ResourceRecordView.h"
 #include "ui/widgets/CustomNumberTextUI.h"
+#include "ui/widgets/TorvButton.h"
 
 namespace Torv {
 class ItemView;
@@ -114,8 +115,8 @@ public:
         StageRecordView* stageRecordView = nullptr;
         PlayRecordView* playRecordView = nullptr;
         Button* openWindowButton = nullptr;
-        Button* stageRecordButton = nullptr;
-        Button* playRecordButton = nullptr;
+        TorvButton* stageRecordButton = nullptr;
+        TorvButton* playRecordButton = nullptr;
         Button* closeWindowButton = nullptr;
     };
 

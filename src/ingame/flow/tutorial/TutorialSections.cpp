@@ -90,10 +90,40 @@ std::vector<TutorialSection> ScriptableDialogueSectionGroup::GetSections(const s
 
 namespace {
 
-/// A spotlight round an area of the in-game layout, with some room.
+/// How far inside the canvas's edge a spotlight's rim stays, so that its round corners are never cut.
+constexpr float k_spotlightInset = 6;
+
+Rect Union(const Rect& a, const Rect& b);
+
+/// A spotlight's x and y are its centre.
+Rect SpotOf(const Rect& area) {
+    const Vec2 canvasMin = k_canvasRect.Min() + Vec2{k_spotlightInset, k_spotlightInset};
+    const Vec2 canvasMax = k_canvasRect.Max() - Vec2{k_spotlightInset, k_spotlightInset};
+    const Rect spot = Rect::FromMinMax({std::max(area.x, canvasMin.x), std::max(area.y, canvasMin.y)},
+                                       {std::min(area.Max().x, canvasMax.x), std::min(area.Max().y, canvasMax.y)});
+    return {spot.Center().x, spot.Center().y, spot.width, spot.height};
+}
+
+/// A spotlight round an area of the in-game layout, with some room, kept whole on the canvas. A panel of the HUD that
+/// its rim would cut through is taken in whole.
 Rect Around(const Rect& area, float margin = 16) {
-    const Vec2 centre = area.Center();
-    return {centre.x, centre.y, area.width + 2 * margin, area.height + 2 * margin};
+    using namespace Layout;
+    Rect spot{area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin};
+    for (bool isGrowing = true; isGrowing;) {
+        isGrowing = false;
+        for (const Rect& panel :
+             {k_stageInfo, k_money, k_roundMoney, k_timer, k_characterCount, k_developmentLevel, k_resources, k_tokens})
+            if (const Rect common = spot.Intersect(panel); !common.IsEmpty() && common != panel) {
+                spot = Union(spot, panel);
+                isGrowing = true;
+            }
+    }
+    return SpotOf(spot);
+}
+
+/// A spotlight on a window that stands over the HUD: exactly the window, so that what it covers stays out of sight.
+Rect OnWindow(const Rect& window) {
+    return SpotOf(window);
 }
 
 Rect Union(const Rect& a, const Rect& b) {
@@ -105,9 +135,10 @@ ScriptableDialogueSectionGroup MakeInGameSections() {
     using namespace Layout;
     const float cell = k_board.width / 5;
     const Rect lessonTile{k_board.x + 2 * cell, k_board.y + 2 * cell, cell, cell};
-    // The draw's three cards, with the hold marks over their corners, and its buttons.
-    const Rect cards{-690, -394, 1380, 644};
-    const Rect drawButtons{-850, -500, 1700, 104};
+    // The draw's title and three cards, with the hold marks over their corners, and its buttons. Only 8 units part
+    // the cards from the buttons, so each spotlight's rim runs between the two.
+    const Rect cards{-690, -388, 1380, 638};
+    const Rect drawButtons{-850, -500, 1700, 100};
     // While a draw's dialogue stays up, the player may take a card or use the buttons.
     const Rect draw = Union(cards, drawButtons);
     // The shop's window.
@@ -119,13 +150,15 @@ ScriptableDialogueSectionGroup MakeInGameSections() {
 
     // Balloon positions, each keeping the whole balloon on the canvas: beside the board, or under the top strip.
     const Vec2 belowTop{560, 150};
+    const Vec2 underMoney{-250, 190};
     const Vec2 rightOfBoard{665, -60};
     // While a tile is picked, the card of what is being placed stands right of the board: the balloon goes left.
     const Vec2 leftOfBoard{-665, -60};
     const Vec2 centre{0, 0};
     const Vec2 overCards{0, 420};
-    // The tile panel, with the level-2 check on its top edge, and a place for the balloon over the board beside it.
-    const Rect tilePanel{k_rightCard.x, k_rightCard.y, k_rightCard.width, k_rightCard.height + 90};
+    // The tile panel, with the level-2 check that pokes out of its bottom edge, and a place for the balloon over the
+    // board beside it.
+    const Rect tilePanel{k_rightCard.x, k_rightCard.y - 30, k_rightCard.width, k_rightCard.height + 30};
     const Vec2 leftOfTilePanel{140, 40};
 
     ScriptableDialogueSectionGroup group;
@@ -137,16 +170,17 @@ ScriptableDialogueSectionGroup MakeInGameSections() {
         {{"Target", Around(Union(message, k_timer)), belowMessage}, {"Stage", Around(k_stageInfo), belowMessage}});
     // Each page that explains something shows it: a section of its own for each.
     add("Section3", {{"DrawTime", Around(k_timer), belowTop}, {"DrawTime_2", Around(k_timer)}});
-    add("Section4", {{"Cards", Around(cards), overCards}, {"Cards_2", Around(draw, 8)}});
+    add("Section4", {{"Cards", Around(cards, 8), overCards}, {"Cards_2", Around(draw, 8)}});
     add("Section5", {{"PlaceTile", Around(lessonTile, 8), leftOfBoard}});
     add("Section5_2", {{"Workers", Around(k_board), rightOfBoard}, {"Workers_2", Around(k_board)}});
     add("Section6", {{"TileInfo", Around(k_board), rightOfBoard}});
     add("Section6_2", {{"TileInfoRead", Around(tilePanel), leftOfTilePanel}, {"TileInfoRead_2", Around(tilePanel)}});
-    add("Section7", {{"Money", Around(k_money), belowTop}, {"Money_2", Around(k_roundMoney)}});
+    // The balloon stands just under the money it points at.
+    add("Section7", {{"Money", Around(k_money), underMoney}, {"Money_2", Around(k_roundMoney)}});
     // The last page leaves the cards in the spotlight, for the player to choose.
-    add("Section8", {{"Tokens", Around(drawButtons, 8), overCards},
-                     {"Tokens_2", Around(drawButtons, 8)},
-                     {"LevelUp", Around(cards), overCards},
+    add("Section8", {{"Tokens", Around(drawButtons, 4), overCards},
+                     {"Tokens_2", Around(drawButtons, 4)},
+                     {"LevelUp", Around(cards, 8), overCards},
                      {"LevelUp_2", Around(draw, 8)}});
     add("Section8_2", {{"LevelUpTile", Around(lessonTile, 8), leftOfBoard}});
     add("Section8_3", {{"Levels", Around(k_developmentLevel), rightOfBoard}});
@@ -154,9 +188,9 @@ ScriptableDialogueSectionGroup MakeInGameSections() {
     const Rect clearedMessage = Around(Union(message, Union(k_money, k_roundMoney)));
     add("Section10", {{"Cleared", clearedMessage, belowMessage}, {"Cleared_2", clearedMessage}});
     add("Section11", {{"Rewards", Around(Union(message, k_tokens)), belowMessage}});
-    add("Section12", {{"Shop", Around(shop), Vec2{650, 0}}, {"Shop_2", Around(shop)}});
+    add("Section12", {{"Shop", OnWindow(shop), Vec2{650, 0}}, {"Shop_2", OnWindow(shop)}});
     add("Section13", {{"NextStage", Around(Union(message, k_timer)), belowMessage}});
-    add("Section14", {{"FreeDraw", Around(drawButtons, 8), overCards}});
+    add("Section14", {{"FreeDraw", Around(drawButtons, 4), overCards}});
     add("Section15", {{"Farewell", {}, centre}});
     return group;
 }

@@ -66,14 +66,22 @@ Task<> FacilityStatusUI::SetupDescription(const FacilityRow* facilityData, int l
                                           bool activeStatusText) {
     if (!facilityData)
         co_return;
+    // A preview of a level the facility never reaches shows its last one, and says so.
+    const bool isBeyondLast = level > facilityData->MaxLevel && facilityData->MaxLevel >= 1;
+    if (isBeyondLast)
+        level = facilityData->MaxLevel;
     const auto* levelData = FacilityLevelSetting::Instance()->FindFacilityLevelData(facilityData->ID, level);
     if (!levelData)
         co_return;
     const CancellationToken ct = m_setupCts.Renew();
 
     std::string statusText = activeStatusText && facilityStatus ? facilityStatus->CommonText : std::string();
-    m_parts.descriptionText->SetText([key = levelData->ID, statusText = std::move(statusText)] {
-        return CardText::Description(TextTable::GetFacilityDescription(key), statusText);
+    m_parts.descriptionText->SetText([key = levelData->ID, statusText = std::move(statusText), isBeyondLast] {
+        std::string description = CardText::Description(TextTable::GetFacilityDescription(key), statusText);
+        if (isBeyondLast)
+            description = CardText::Colored(PaletteEntry::Red, TextTable::GetUIText("FacilityNoHigherLevel")) + "\n" +
+                          description;
+        return description;
     });
 
     for (Node* marker : m_parts.developmentLevelUI)

@@ -62,7 +62,8 @@ public:
     /// The whole card. Without a status it shows level 1 from the master data. A null row changes nothing.
     Task<> Setup(const FacilityRow* facilityData, std::optional<Data::FacilityStatus> facilityStatus, bool isShowBuff,
                  bool activeStatusText);
-    /// All but the rarity and the picture, for a given level. A level without a master row changes nothing.
+    /// All but the rarity and the picture, for a given level. A level above the facility's last shows the last, with
+    /// a line that says it goes no higher; a level without a master row changes nothing.
     Task<> SetupDescription(const FacilityRow* facilityData, int level,
                             std::optional<Data::FacilityStatus> facilityStatus, bool isShowBuff, bool activeStatusText);
 

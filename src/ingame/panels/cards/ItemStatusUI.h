@@ -50,7 +50,7 @@ private:
 
 /// The height of a level rule's row: room for three lines of its text.
 inline constexpr float k_levelItemRowHeight = 124;
-/// A row for a list of `width`.
-LevelItemUI& AddLevelItemRow(Node& parent, std::string name, float width);
+/// A row for a list of `width`; a narrow list gives its rows more `height`.
+LevelItemUI& AddLevelItemRow(Node& parent, std::string name, float width, float height = k_levelItemRowHeight);
 
 } // namespace Torv::App::InGame::View

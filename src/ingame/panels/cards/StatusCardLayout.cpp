@@ -205,11 +205,11 @@ ItemStatusUI& AddItemStatusCard(Node& parent, std::string name, Vec2 size, bool 
     return card.Add<ItemStatusUI>(*frame.title, description, lamps, *frame.picture);
 }
 
-LevelItemUI& AddLevelItemRow(Node& parent, std::string name, float width) {
-    Node& row = AddPanel(parent, std::move(name), {width, k_levelItemRowHeight}, PanelStyle::Inset).GetNode();
+LevelItemUI& AddLevelItemRow(Node& parent, std::string name, float width, float height) {
+    Node& row = AddPanel(parent, std::move(name), {width, height}, PanelStyle::Inset).GetNode();
     Image& image = AddIcon(row, "Picture", "", 88);
     image.GetNode().Place({0, 0.5f}, {12, 0}, {88, 88});
-    const Vec2 textSize{width - 124, k_levelItemRowHeight - 12};
+    const Vec2 textSize{width - 124, height - 12};
     Label& description = AddLabel(row, "Description", "", textSize, TextStyle::Paragraph);
     description.format.size = k_textSmall;
     description.SetAlign(TextAlign::Left, TextVerticalAlign::Middle);

@@ -28,13 +28,14 @@ Task<> FacilitySelectUI::ShowTask() {
 }
 
 void FacilitySelectUI::ChangeEnhance(bool isEnhance) {
-    const int level = isEnhance && m_facilityData && m_facilityData->MaxLevel > 1 ? 2 : 1;
+    const int level = isEnhance ? 2 : 1;
     Life().Spawn(m_facilityStatusUI.SetupDescription(m_facilityData, level, std::nullopt, false, true));
 }
 
 void TokenButtonView::SetCount(int count) {
     m_countText.SetText(std::to_string(count));
     m_isActive = count > 0;
+    m_button.SetAvailable(m_isActive);
 }
 
 Stream<> TokenButtonView::OnClickButtonAsObservable() const {
@@ -45,6 +46,7 @@ Stream<> TokenButtonView::OnClickButtonAsObservable() const {
 void RelotteryButtonView::SetFreeText() {
     m_countText.SetText(LiveText::Entry("UIText", "RelotteryFree"));
     m_isActive = true;
+    m_button.SetAvailable(true);
 }
 
 } // namespace Torv::App::InGame::View

@@ -37,7 +37,7 @@ FacilitySelectUI& AddFacilitySelectUI(Node& parent, std::string name = "Facility
 /// The size of a draw card. A row of them starts below the columns' titles and ends above the button bar.
 inline constexpr Vec2 k_facilityCardSize{420, 488};
 
-/// A button with the count of a kind of token. Clicks pass only while it is active; others are dropped silently.
+/// A button with the count of a kind of token. While it is not active it looks disabled and its clicks are dropped.
 class TokenButtonView : public Component {
 public:
     TokenButtonView(TorvButton& button, Label& countText) : m_button(button), m_countText(countText) {}

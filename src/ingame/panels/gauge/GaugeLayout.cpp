@@ -7,11 +7,15 @@ namespace {
 
 using namespace Theme;
 
-constexpr int k_iconCount = 6;
-constexpr float k_trackLength = 300;
+/// One icon for each record of a town.
+constexpr int k_iconCount = 7;
+/// The icons stand where the cursor stops for their levels, so the track is as long as the frame allows: the closest
+/// records, four levels apart, then leave a gap between their icons.
+constexpr float k_trackLength = 352;
+constexpr float k_trackStart = 24;
 /// The deepest level that the track shows: the last record's level in every town.
 constexpr int k_trackLevels = 40;
-constexpr float k_iconSide = 36;
+constexpr float k_iconSide = 32;
 
 } // namespace
 
@@ -31,11 +35,11 @@ DevelopmentLevelView& AddDevelopmentLevelView(Node& parent) {
     count.GetNode().Place({1, 1}, {-16, -8}, {92, 56});
     parts.developmentLevelCountTexts = &count;
 
-    Node& track = AddPanel(frame, "Track", {k_trackLength + 40, 16}, PanelStyle::Pill).GetNode();
+    Node& track = AddPanel(frame, "Track", {k_trackLength + 32, 16}, PanelStyle::Pill).GetNode();
     track.Get<Image>()->SetColor(Color::FromRgb(0x75563E));
     // High enough that the cursor under the track stays inside the panel.
-    track.Place({0, 0}, {20, 44}, {k_trackLength + 40, 16});
-    Node& line = frame.AddChild("Line").Place({0, 0}, {40, 52}, {k_trackLength, 0});
+    track.Place({0, 0}, {k_trackStart - 16, 44}, {k_trackLength + 32, 16});
+    Node& line = frame.AddChild("Line").Place({0, 0}, {k_trackStart, 52}, {k_trackLength, 0});
     for (int i = 0; i < k_iconCount; ++i) {
         Node& slot = line.AddChild(fmt::format("Slot{}", i)).Place({0, 0.5f}, {0, 0}, {k_iconSide, k_iconSide});
         slot.SetPivot({0.5f, 0.5f}).SetHitArea(true);

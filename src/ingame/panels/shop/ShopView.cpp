@@ -96,7 +96,7 @@ Task<> ShopView::SetupShopItemTask(std::shared_ptr<Data::ShopData> shopData) {
     m_tokenList.clear();
     for (auto& made : m_offerSlots)
         made.clear();
-    m_parts.replaceNumberText->SetValue(shopData->RelotteryPrice);
+    SetRelotteryPrice(shopData->RelotteryPrice);
     SetCoinText();
     co_await SetupKindTask(Kind::Item, shopData->ItemDataList);
     co_await SetupKindTask(Kind::Special, shopData->SpecialDataList);
@@ -311,7 +311,7 @@ Task<> ShopView::RelotteryShopItemTask(std::shared_ptr<Data::ShopData> shopData)
     for (ShopItemUI* slot : m_tokenList)
         if (slot)
             slot->SetPurchaseAvailability();
-    m_parts.replaceNumberText->SetValue(shopData->RelotteryPrice);
+    SetRelotteryPrice(shopData->RelotteryPrice);
 }
 
 void ShopView::ShowSoldOutUI_Item(int index) {
@@ -346,6 +346,13 @@ void ShopView::UpdatePurchaseAvailability() {
         for (ShopItemUI* slot : *list)
             if (slot)
                 slot->SetPurchaseAvailability();
+    m_parts.replaceButton->SetAvailable(ShopMoney() >= m_relotteryPrice);
+}
+
+void ShopView::SetRelotteryPrice(int price) {
+    m_relotteryPrice = price;
+    m_parts.replaceNumberText->SetValue(price);
+    m_parts.replaceButton->SetAvailable(ShopMoney() >= price);
 }
 
 void ShopView::ShowShopView(bool isShow) {

@@ -69,6 +69,7 @@ public:
     void ShowSoldOutUI_Special(int index);
     void ShowSoldOutUI_Ground(int index);
     void BuyToken(int index, int price);
+    /// Marks what the shop money cannot pay for now: the offers, and the re-draw button, which then cannot be pressed.
     void UpdatePurchaseAvailability();
     /// Sets the shop aside during a placement, or brings it back; the bindings stay.
     void ShowShopView(bool isShow);
@@ -96,6 +97,7 @@ private:
     /// The frame of the slot whose card is on view; none for null.
     void ShowFocus(const ShopItemUI* focused);
     void SetCoinText();
+    void SetRelotteryPrice(int price);
     std::vector<ShopItemUI*>& List(Kind kind);
     ShopItemUI* Slot(Kind kind, int index) const;
 
@@ -112,6 +114,7 @@ private:
     std::optional<std::string> m_currentSelectID;
     TileInfoPanelView* m_tileInfoPanelView = nullptr;
     Lifetime m_focusLife;
+    int m_relotteryPrice = 0;
 };
 
 } // namespace Torv::App::InGame::View
