@@ -164,6 +164,27 @@ TEST_F(StatusCardTest, AnItemCardFillsItsStatusAndOtherCardsKeepItsLamps) {
     EXPECT_EQ(description->Text().find("{0}"), std::string::npos);
 }
 
+TEST_F(StatusCardTest, AnOpenItemCardsStatusLineFollowsAChangeOfLanguage) {
+    ItemStatusUI& card = AddItemStatusCard(GetEngine().Scenes().Root(), "ItemCard", {500, 560});
+    const auto& items = App::Settings::ItemSetting::Instance()->ItemDataList;
+    const auto counting = std::ranges::find_if(items, [](const auto& item) {
+        return App::TextTable::GetItemDescription(item.ID).find("{0}") != std::string::npos;
+    });
+    ASSERT_NE(counting, items.end());
+    // The rules wrote the line while English was selected.
+    const std::string english = "(" + App::TextTable::GetUIText("ActivationCount") + " : 3)";
+    life.Spawn(card.Setup(&*counting, english));
+    GetEngine().Step();
+    const auto* description = card.GetNode().Find("Description")->Get<Label>();
+    ASSERT_NE(description->Text().find(english), std::string::npos);
+
+    Localization::Select(Locale::Japanese);
+    const std::string japanese = "(" + App::TextTable::GetUIText("ActivationCount") + " : 3)";
+    EXPECT_NE(description->Text().find(japanese), std::string::npos) << description->Text();
+    EXPECT_EQ(description->Text().find(english), std::string::npos);
+    Localization::Select(Locale::English);
+}
+
 TEST_F(StatusCardTest, TheHoverPanelShowsOnlyTheNewestRequestBesideThePointer) {
     EXPECT_EQ(MouseOverInfo::PlaceBeside({10, -20}, {30, 40}), (Vec2{-20, 20}));
     EXPECT_EQ(MouseOverInfo::PlaceBeside({-10, 20}, {30, 40}), (Vec2{20, -20}));

@@ -90,13 +90,21 @@ public:
                 m_byStart[Start(piece)].push_back(piece);
     }
 
-    /// The first stale piece that `text` contains, or null.
+    /// The first stale piece that `text` contains as a whole word, or null. A Latin piece inside a longer word or
+    /// an ID ("Level" in "Level1") is not that text.
     const std::string* FindIn(std::string_view text) const {
+        const auto isWordByte = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
         for (std::size_t i = 0; i + 1 < text.size(); ++i)
             if (const auto bucket = m_byStart.find(Start(text.substr(i))); bucket != m_byStart.end())
-                for (const std::string& piece : bucket->second)
-                    if (text.substr(i).starts_with(piece))
-                        return &piece;
+                for (const std::string& piece : bucket->second) {
+                    if (!text.substr(i).starts_with(piece))
+                        continue;
+                    const std::size_t end = i + piece.size();
+                    if ((isWordByte(piece.front()) && i > 0 && isWordByte(text[i - 1])) ||
+                        (isWordByte(piece.back()) && end < text.size() && isWordByte(text[end])))
+                        continue;
+                    return &piece;
+                }
         return nullptr;
     }
 

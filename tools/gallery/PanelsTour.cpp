@@ -280,7 +280,7 @@ void HoverScreens(Gallery& gallery, Lifetime& life) {
         gallery.Shoot(shot);
         info.HideInfo();
     }
-    info.ShowCommentaryPanel(TextTable::GetCommentaryText("Gambling"), {700, 300});
+    info.ShowCommentaryPanel(TextTable::Follow(TextTable::GetCommentaryText, "Gambling"), {700, 300});
     gallery.Wait(0.2f);
     gallery.Shoot("hover-group");
     info.HideInfo();

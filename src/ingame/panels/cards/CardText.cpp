@@ -1,6 +1,8 @@
 #include "ingame/panels/cards/CardText.h"
 
+#include "core/text/TextTable.h"
 #include "core/text/TextUtility.h"
+#include "engine/text/Localization.h"
 
 #include <fmt/format.h>
 
@@ -17,10 +19,28 @@ std::string CardText::FillStatus(std::string text, std::string_view value) {
     return text;
 }
 
+std::string CardText::CurrentStatus(std::string statusText) {
+    for (const char* key : {"ActivationCount", "CurrentValue"}) {
+        const std::string current = "(" + TextTable::GetUIText(key);
+        for (const Locale locale : k_locales) {
+            const std::string* label = Localization::Find("UIText", key, locale);
+            if (!label || label->empty())
+                continue;
+            const std::string written = "(" + *label;
+            if (written == current)
+                continue;
+            for (auto at = statusText.find(written); at != std::string::npos;
+                 at = statusText.find(written, at + current.size()))
+                statusText.replace(at, written.size(), current);
+        }
+    }
+    return statusText;
+}
+
 std::string CardText::Description(std::string text, std::string_view statusText) {
     if (text.empty())
         return text;
-    return FillStatus(TextUtility::ConvertTagText(std::move(text)), statusText);
+    return FillStatus(TextUtility::ConvertTagText(std::move(text)), CurrentStatus(std::string(statusText)));
 }
 
 } // namespace Torv::App::InGame::View

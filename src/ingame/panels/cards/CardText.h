@@ -13,7 +13,11 @@ std::string Colored(PaletteEntry entry, std::string_view text, std::string_view 
 /// Replaces every "{0}" with `value`, literally: other braces stay as written.
 std::string FillStatus(std::string text, std::string_view value);
 
-/// A description from a table: markup converted, then "{0}" filled.
+/// A status line that the rules wrote ("(Used : 3)"), its label in the selected language whichever one it was
+/// written in, so that a card left open follows a change of language.
+std::string CurrentStatus(std::string statusText);
+
+/// A description from a table: markup converted, then "{0}" filled with the status line in the selected language.
 std::string Description(std::string text, std::string_view statusText);
 
 } // namespace Torv::App::InGame::View::CardText
