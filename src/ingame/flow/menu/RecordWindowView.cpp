@@ -104,8 +104,7 @@ Task<> StageRecordView::BuildPage(int index, CancellationToken token) {
     Node& list = m_parts.scrollRect->Content();
     list.DestroyChildren();
     m_currentIndex = index;
-    m_parts.yearText->SetText(
-        [index] { return FormatText(TextTable::GetUIText("RecordRoundFormat"), index + 1); });
+    m_parts.yearText->SetText([index] { return FormatText(TextTable::GetUIText("RecordRoundFormat"), index + 1); });
 
     const auto& record = *m_recordDataList->at(static_cast<std::size_t>(index));
     m_parts.targetAmountText->SetValue(record.targetAmount);
