@@ -10,6 +10,7 @@
 #include "ingame/board/rewards/MoneyView.h"
 #include "ingame/board/tiles/TileView.h"
 #include "ingame/board/tiles/TileViewManager.h"
+#include "ingame/flow/hud/TokenView.h"
 #include "ingame/panels/shop/ShopView.h"
 #include "model/run/GameLogic.h"
 #include "ui/options/OptionMenu.h"
@@ -177,11 +178,14 @@ const Tour k_tour("ingame", [](Gallery& gallery) {
         // With too few shop tokens for a re-draw, the button says so.
         auto& tokens = PlayData::Instance()->TokenCount;
         const int held = std::exchange(tokens[Core::ToIndex(TokenType::ShopMoney)], 1);
+        auto& counter = *SceneManager::Instance().FindComponent<App::InGame::View::TokenView>();
         auto& shop = *SceneManager::Instance().FindComponent<App::InGame::View::ShopView>();
+        counter.AddCount(TokenType::ShopMoney, BigInteger(1 - held));
         shop.UpdatePurchaseAvailability();
-        gallery.Wait(0.1f);
+        gallery.Wait(0.6f);
         gallery.Shoot("ingame-shop-short");
         tokens[Core::ToIndex(TokenType::ShopMoney)] = held;
+        counter.AddCount(TokenType::ShopMoney, BigInteger(held - 1));
         shop.UpdatePurchaseAvailability();
     }
     run.Tap(k_shopClose);

@@ -347,6 +347,7 @@ void ShopView::UpdatePurchaseAvailability() {
             if (slot)
                 slot->SetPurchaseAvailability();
     m_parts.replaceButton->SetAvailable(ShopMoney() >= m_relotteryPrice);
+    SetCoinText();
 }
 
 void ShopView::SetRelotteryPrice(int price) {
