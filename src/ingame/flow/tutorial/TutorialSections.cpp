@@ -166,8 +166,9 @@ ScriptableDialogueSectionGroup MakeInGameSections() {
         group.m_sectionMap.emplace(std::move(key), ScriptableDialogSection{std::move(sections)});
     };
     add("Section1", {{"Welcome", {}, centre}});
-    add("Section2",
-        {{"Target", Around(Union(message, k_timer)), belowMessage}, {"Stage", Around(k_stageInfo), belowMessage}});
+    // The round's message and the target above it, with a narrow rim that leaves the token counter out of it.
+    const Rect targetAndMessage = Around(Union(message, k_timer), 4);
+    add("Section2", {{"Target", targetAndMessage, belowMessage}, {"Stage", Around(k_stageInfo), belowMessage}});
     // Each page that explains something shows it: a section of its own for each.
     add("Section3", {{"DrawTime", Around(k_timer), belowTop}, {"DrawTime_2", Around(k_timer)}});
     add("Section4", {{"Cards", Around(cards, 8), overCards}, {"Cards_2", Around(draw, 8)}});
@@ -189,7 +190,7 @@ ScriptableDialogueSectionGroup MakeInGameSections() {
     add("Section10", {{"Cleared", clearedMessage, belowMessage}, {"Cleared_2", clearedMessage}});
     add("Section11", {{"Rewards", Around(Union(message, k_tokens)), belowMessage}});
     add("Section12", {{"Shop", OnWindow(shop), Vec2{650, 0}}, {"Shop_2", OnWindow(shop)}});
-    add("Section13", {{"NextStage", Around(Union(message, k_timer)), belowMessage}});
+    add("Section13", {{"NextStage", targetAndMessage, belowMessage}});
     add("Section14", {{"FreeDraw", Around(drawButtons, 4), overCards}});
     add("Section15", {{"Farewell", {}, centre}});
     return group;
