@@ -44,10 +44,6 @@ private:
     std::set<std::string> m_written;
 };
 
-/// Each shown label drawn over a part of another, unless a window or a dimmer between them hides the lower one
-/// there: "upper covers lower", by their paths.
-std::vector<std::string> FindCoveredLabels(const SceneManager& scenes);
-
 /// A walk through some screens. Defining one, as a static object, adds it to the gallery.
 struct Tour {
     Tour(std::string name, std::function<void(Gallery&)> walk) { All().emplace(std::move(name), std::move(walk)); }

@@ -1,5 +1,7 @@
 #include "LanguageSwitch.h"
 
+#include "NodePath.h"
+
 #include "engine/runtime/Paths.h"
 #include "engine/widgets/Label.h"
 
@@ -9,10 +11,6 @@
 
 namespace Torv {
 namespace {
-
-std::string PathOf(const Node& node) {
-    return node.Parent() ? PathOf(*node.Parent()) + "/" + node.Name() : node.Name();
-}
 
 /// The tables are the files and folders of the text assets.
 std::set<std::string> TableNames() {
