@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Lifetime.h"
-#include "ingame/flow/ViewInterfaces.h"
+#include "ingame/ViewInterfaces.h"
 #include "model/IGameLogic.h"
 
 namespace Torv::App::InGame::View {

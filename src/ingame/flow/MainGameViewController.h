@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ingame/flow/ViewInterfaces.h"
+#include "ingame/ViewInterfaces.h"
 
 namespace Torv::App::InGame::View {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "ingame/flow/ViewInterfaces.h"
+#include "ingame/ViewInterfaces.h"
 
 /// The choice, shop and status panels of the in-game scene.
 namespace Torv::App::InGame::View {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/run/ResourceType.h"
+#include "ingame/ViewInterfaces.h"
 #include "ingame/board/rewards/ItemView.h"
-#include "ingame/flow/ViewInterfaces.h"
 
 #include <array>
 #include <deque>

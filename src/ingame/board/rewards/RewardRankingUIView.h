@@ -3,7 +3,7 @@
 #include "engine/runtime/Numeric.h"
 #include "engine/scene/Tween.h"
 #include "engine/widgets/Image.h"
-#include "ingame/flow/ViewInterfaces.h"
+#include "ingame/ViewInterfaces.h"
 #include "ui/widgets/CustomNumberTextUI.h"
 
 #include <vector>

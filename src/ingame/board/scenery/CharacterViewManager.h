@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ingame/ViewInterfaces.h"
 #include "ingame/board/scenery/CharacterCountView.h"
 #include "ingame/board/scenery/CharacterView.h"
-#include "ingame/flow/ViewInterfaces.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 
 #include "core/settings/FacilitySetting.h"
 #include "engine/scene/ClipPlayer.h"
+#include "ingame/ViewInterfaces.h"
 #include "ingame/board/tiles/TilePicking.h"
-#include "ingame/flow/ViewInterfaces.h"
 
 namespace Torv::App::InGame::View {
 

@@ -2,8 +2,8 @@
 
 #include "core/settings/FacilityLevelSetting.h"
 #include "core/settings/TileSetting.h"
+#include "ingame/ViewInterfaces.h"
 #include "ingame/board/tiles/TileView.h"
-#include "ingame/flow/ViewInterfaces.h"
 
 #include <deque>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "engine/runtime/Numeric.h"
 #include "engine/widgets/Bar.h"
-#include "ingame/flow/ViewInterfaces.h"
+#include "ingame/ViewInterfaces.h"
 #include "ui/widgets/CustomNumberTextUI.h"
 
 namespace Torv::App::InGame::View {

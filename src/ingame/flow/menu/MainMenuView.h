@@ -2,7 +2,7 @@
 
 #include "engine/scene/ClipPlayer.h"
 #include "engine/widgets/Button.h"
-#include "ingame/flow/ViewInterfaces.h"
+#include "ingame/ViewInterfaces.h"
 
 namespace Torv::App::InGame::View {
 

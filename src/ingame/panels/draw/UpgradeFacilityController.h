@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ingame/flow/ViewInterfaces.h"
+#include "ingame/ViewInterfaces.h"
 #include "ingame/panels/draw/FacilitySelectView.h"
 
 namespace Torv::App::InGame::View {

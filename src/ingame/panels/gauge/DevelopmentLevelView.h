@@ -5,7 +5,7 @@
 #include "engine/scene/Tween.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "ingame/flow/ViewInterfaces.h"
+#include "ingame/ViewInterfaces.h"
 #include "ui/widgets/MouseOver.h"
 #include "ui/widgets/TorvButton.h"
 

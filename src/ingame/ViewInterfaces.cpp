@@ -1,2 +1,2 @@
 // The view contract must compile on its own.
-#include "ingame/flow/ViewInterfaces.h"
+#include "ingame/ViewInterfaces.h"
