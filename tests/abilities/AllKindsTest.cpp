@@ -1,4 +1,4 @@
-#include "BoardFixture.h"
+#include "AbilityFixture.h"
 #include "abilities/AbilityCheck.h"
 #include "support/LogCapture.h"
 
@@ -8,7 +8,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-class AllKinds : public BoardFixture {
+class AllKinds : public AbilityFixture {
 public:
     static std::vector<AbilityType> Types() {
         std::vector<AbilityType> types;

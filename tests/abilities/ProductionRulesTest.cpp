@@ -1,10 +1,10 @@
-#include "BoardFixture.h"
+#include "AbilityFixture.h"
 
 namespace Torv::Testing {
 namespace {
 
 using ::testing::ElementsAre;
-using ProductionRules = BoardFixture;
+using ProductionRules = AbilityFixture;
 
 TEST_F(ProductionRules, CompletionsChangeStocksTokensAndTheBoard) {
     const struct {

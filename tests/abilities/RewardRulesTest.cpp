@@ -1,10 +1,10 @@
-#include "BoardFixture.h"
+#include "AbilityFixture.h"
 
 namespace Torv::Testing {
 namespace {
 
 using ::testing::ElementsAre;
-using RewardRules = BoardFixture;
+using RewardRules = AbilityFixture;
 
 TEST_F(RewardRules, EachRaisesItsOwnPayoutsAsItsRowSays) {
     const struct {

@@ -1,11 +1,11 @@
-#include "BoardFixture.h"
+#include "AbilityFixture.h"
 
 namespace Torv::Testing {
 namespace {
 
 using ::testing::ElementsAre;
 
-class TimedRules : public BoardFixture {
+class TimedRules : public AbilityFixture {
 public:
     /// A worker that stands still, so that the test decides where it enters.
     CharacterBase* AddWorker() {

@@ -1,4 +1,4 @@
-#include "RunFixture.h"
+#include "support/RunFixture.h"
 
 #include "ingame/board/rewards/RewordEffectManager.h"
 

@@ -1,4 +1,4 @@
-#include "RunFixture.h"
+#include "support/RunFixture.h"
 
 namespace Torv::Testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "RunFixture.h"
+#include "support/RunFixture.h"
 
 #include "core/settings/LevelSetting.h"
 #include "core/settings/StageSetting.h"

@@ -1,4 +1,3 @@
-#include "../ingame_flow/RunFixture.h"
 #include "core/run/RunLevel.h"
 #include "ingame/board/rewards/ItemView.h"
 #include "ingame/flow/menu/MainMenuView.h"
@@ -6,6 +5,7 @@
 #include "ingame/flow/menu/TutorialView.h"
 #include "ingame/panels/rewards/ItemSelectView.h"
 #include "ingame/panels/rewards/StageRewardView.h"
+#include "support/RunFixture.h"
 #include "ui/input/DoubleClickChecker.h"
 #include "ui/transition/WipeManager.h"
 

@@ -1,4 +1,4 @@
-#include "../ingame_flow/RunFixture.h"
+#include "support/RunFixture.h"
 
 #include "core/settings/FacilitySetting.h"
 #include "core/settings/GroundSetting.h"

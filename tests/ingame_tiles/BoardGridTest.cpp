@@ -1,4 +1,4 @@
-#include "BoardFixture.h"
+#include "BoardViewFixture.h"
 
 #include "core/run/PlayData.h"
 #include "core/save/UserData.h"
@@ -50,7 +50,7 @@ TEST(BoardGeometryTest, RangesStayOnTheBoardAndLeaveOutTheCentre) {
             << static_cast<int>(test.type) << " at " << test.centre.x << "," << test.centre.y;
 }
 
-class BoardGridTest : public BoardFixture {};
+class BoardGridTest : public BoardViewFixture {};
 
 TEST_F(BoardGridTest, BuildsTheWholeGridInPlace) {
     const auto& geometry = *Settings::TileSetting::Instance();
@@ -152,10 +152,10 @@ TEST_F(BoardGridTest, HandsOutWorkerSlotsInOrderThenTheFirst) {
 }
 
 /// A resumed run whose snapshot holds a facility at level 2 and a ground.
-class ResumedBoardTest : public BoardFixture {
+class ResumedBoardTest : public BoardViewFixture {
 protected:
     ResumedBoardTest()
-        : BoardFixture(false, [] {
+        : BoardViewFixture(false, [] {
               Data::PlayData::Instance()->IsContinue = true;
               auto& snapshot = App::UserData::Instance()->InterruptionData.emplace();
               snapshot.facilityList.push_back({.facilityID = Facility().ID, .posX = 1, .posY = 1, .level = 2});

@@ -1,4 +1,4 @@
-#include "BoardFixture.h"
+#include "BoardViewFixture.h"
 
 #include "core/run/PlayData.h"
 #include "core/save/UserData.h"
@@ -15,7 +15,7 @@
 namespace Torv::Testing {
 namespace {
 
-class CounterTest : public BoardFixture {
+class CounterTest : public BoardViewFixture {
 protected:
     RoundMoneyView& Money() { return SceneView<RoundMoneyView>(); }
     TileBackGroundView& Towns() { return SceneView<TileBackGroundView>(); }

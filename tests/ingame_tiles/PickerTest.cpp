@@ -1,4 +1,4 @@
-#include "BoardFixture.h"
+#include "BoardViewFixture.h"
 
 #include "ingame/board/tiles/TileInfoPanelView.h"
 #include "ingame/board/tiles/TileSelectView.h"
@@ -8,9 +8,9 @@ namespace Torv::Testing {
 namespace {
 
 /// A draw's card for the first facility, placeable on the top row; (0, 0) already holds it.
-class PickerTest : public BoardFixture, public ::testing::WithParamInterface<bool> {
+class PickerTest : public BoardViewFixture, public ::testing::WithParamInterface<bool> {
 protected:
-    PickerTest() : BoardFixture(GetParam()) {
+    PickerTest() : BoardViewFixture(GetParam()) {
         picker = &SceneView<TileSelectView>();
         const auto& row = Facility();
         Place({0, 0}, row.ID);
@@ -110,7 +110,7 @@ TEST_P(PickerTest, AChoiceDroppedByItsOwnerAlsoPutsEverythingBack) {
 INSTANTIATE_TEST_SUITE_P(TapTwice, PickerTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "On" : "Off"; });
 
-class InfoPanelTest : public BoardFixture {
+class InfoPanelTest : public BoardViewFixture {
 protected:
     InfoPanelTest() {
         panel = &SceneView<TileInfoPanelView>();

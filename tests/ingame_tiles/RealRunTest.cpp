@@ -1,4 +1,4 @@
-#include "../ingame_flow/RunFixture.h"
+#include "support/RunFixture.h"
 
 #include "ingame/board/tiles/RoundMoneyView.h"
 #include "ui/input/DoubleClickChecker.h"

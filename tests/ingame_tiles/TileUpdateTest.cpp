@@ -1,4 +1,4 @@
-#include "BoardFixture.h"
+#include "BoardViewFixture.h"
 
 #include "core/settings/GameSetting.h"
 #include "ingame/board/tiles/RoundMoneyView.h"
@@ -9,7 +9,7 @@ namespace {
 
 using Data::TileUpdateType;
 
-class TileUpdateTest : public BoardFixture {
+class TileUpdateTest : public BoardViewFixture {
 protected:
     void Publish(Data::UpdateTileArgs args) { Start(board->UpdateTileTask(std::move(args))); }
 

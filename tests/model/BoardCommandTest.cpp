@@ -1,9 +1,9 @@
-#include "RunFixture.h"
+#include "LogicFixture.h"
 
 namespace Torv::Testing {
 namespace {
 
-class BoardCommandTest : public RunFixture {
+class BoardCommandTest : public LogicFixture {
 protected:
     void SetUp() override {
         DefineFacilities("F", 9);

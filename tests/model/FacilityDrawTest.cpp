@@ -1,11 +1,11 @@
-#include "RunFixture.h"
+#include "LogicFixture.h"
 
 namespace Torv::Testing {
 namespace {
 
 using ::testing::StartsWith;
 
-class FacilityDrawTest : public RunFixture {
+class FacilityDrawTest : public LogicFixture {
 protected:
     FacilityDeal Deal(const FacilityDeal& previous = {}, bool isRelottery = false) {
         return GameLogicUtility::FacilityLottery(Context(), previous, isRelottery);

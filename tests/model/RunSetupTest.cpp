@@ -1,9 +1,9 @@
-#include "RunFixture.h"
+#include "LogicFixture.h"
 
 namespace Torv::Testing {
 namespace {
 
-class RunSetupTest : public RunFixture {
+class RunSetupTest : public LogicFixture {
 protected:
     /// Resumes from the save file, as after a restart of the game.
     GameLogic& PrepareResume() {

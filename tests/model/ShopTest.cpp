@@ -1,9 +1,9 @@
-#include "RunFixture.h"
+#include "LogicFixture.h"
 
 namespace Torv::Testing {
 namespace {
 
-class ShopTest : public RunFixture {
+class ShopTest : public LogicFixture {
 protected:
     void DefineSpecial(const std::string& id, SpecialType type, std::vector<std::string> values = {},
                        std::vector<std::string> targets = {}) {

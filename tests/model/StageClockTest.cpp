@@ -1,9 +1,9 @@
-#include "RunFixture.h"
+#include "LogicFixture.h"
 
 namespace Torv::Testing {
 namespace {
 
-using StageClockTest = RunFixture;
+using StageClockTest = LogicFixture;
 
 TEST_F(StageClockTest, OpensOneDrawAtATimeAndStandsStillWhileItIsOpen) {
     DefineFacilities("F", 6);

@@ -1,4 +1,4 @@
-#include "RunFixture.h"
+#include "LogicFixture.h"
 #include "model/run/TutorialGameLogic.h"
 
 namespace Torv::Testing {
@@ -27,7 +27,7 @@ private:
     TaskCompletion<> m_playing;
 };
 
-class TutorialTest : public RunFixture {
+class TutorialTest : public LogicFixture {
 protected:
     void SetUp() override {
         for (const char* id : {"GameShop", "ProteinShop", "ChickenFactory", "Casino", "AlpacaFarm", "EnergyFactory",

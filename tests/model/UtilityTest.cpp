@@ -1,10 +1,10 @@
-#include "RunFixture.h"
+#include "LogicFixture.h"
 
 namespace Torv::Testing {
 namespace {
 
 using namespace GameLogicUtility;
-using UtilityTest = RunFixture;
+using UtilityTest = LogicFixture;
 
 /// Each tile as its two digits, x then y.
 std::string Cells(const std::vector<LandTile*>& tiles) {

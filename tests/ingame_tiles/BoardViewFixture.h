@@ -22,10 +22,11 @@ namespace Settings = App::Settings;
 namespace Data = App::InGame::Data;
 
 /// The board's views alone in a scene of the real game, set up and in a stage.
-class BoardFixture : public ::testing::Test, public BoardScene {
+class BoardViewFixture : public ::testing::Test, public BoardScene {
 protected:
     /// `beforeSetup` runs once the scene is loaded, before the board is set up.
-    explicit BoardFixture(bool tapTwice = false, const std::function<void()>& beforeSetup = {}) : BoardScene(tapTwice) {
+    explicit BoardViewFixture(bool tapTwice = false, const std::function<void()>& beforeSetup = {})
+        : BoardScene(tapTwice) {
         // Pictures are not what these tests look at.
         StubFacilityPictures(true);
         GetEngine().Scenes().AddScene("Board", [](Node& root) { BuildBoardViews(root); });

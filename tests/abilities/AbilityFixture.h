@@ -19,11 +19,11 @@ struct Rule {
 };
 
 /// A run with the real abilities, the plain facilities "Farm" and "Mill", and the facility under test at (2, 2).
-class BoardFixture : public ModelFixture {
+class AbilityFixture : public ModelFixture {
 public:
     using enum AbilityType;
 
-    BoardFixture() {
+    AbilityFixture() {
         abilityBuilder = &builder;
         DefineFacility("Farm");
         DefineFacility("Mill");

@@ -14,7 +14,8 @@ using ::testing::IsEmpty;
 using ::testing::SizeIs;
 using ::testing::UnorderedElementsAre;
 
-class RunFixture : public ModelFixture {
+/// A run of the rules alone, with shortcuts to its master data, its stages and its token counts.
+class LogicFixture : public ModelFixture {
 protected:
     /// The IDs are the prefix followed by 0, 1, ...
     void DefineFacilities(const std::string& prefix, int count, int rarity = 1) {
