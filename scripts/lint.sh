@@ -6,8 +6,10 @@ cd "$(dirname "$0")/.."
 
 # Includes run one way (docs/architecture.md). Each folder of src/ names the folders whose headers it may include;
 # a folder's CMake links already hide the rest of the tree, and this keeps the finer rules those links cannot: no SDL
-# below the platform, and of the engine only the runtime for the rules of a run, the runtime, storage and text for the
-# core. A new folder takes its place here.
+# below the platform, of the engine only the runtime for the rules of a run, the runtime, storage and text for the
+# core, and within the in-game scene's one target the cards below the board, the board below the panels and the
+# panels below the flow. "folder/*" stands for the headers directly in a folder, without its subfolders. A new folder
+# takes its place here.
 declare -A may_include=(
   [engine/runtime]="engine/runtime"
   [engine/storage]="engine/runtime engine/storage"
@@ -19,12 +21,16 @@ declare -A may_include=(
   [model]="engine/runtime core model"
   [abilities]="engine/runtime core model abilities"
   [ui]="engine core ui"
+  [ingame/cards]="engine core model ui ingame/* ingame/cards"
+  [ingame/board]="engine core model ui ingame/* ingame/cards ingame/board"
+  [ingame/panels]="engine core model ui ingame/* ingame/cards ingame/board ingame/panels"
+  [ingame/flow]="engine core model ui ingame/* ingame/cards ingame/board ingame/panels ingame/flow"
   [ingame]="engine core model ui ingame"
   [title]="engine core model ui ingame title"
   [app]="engine core model abilities ui ingame title app"
   [main]="app SDL"
 )
-for folder in $(cd src && ls -d engine/*/ */ | grep -vx 'engine/'); do
+for folder in $(cd src && ls -d engine/*/ ingame/*/ */ | grep -vx 'engine/'); do
   if [[ ! -v may_include[${folder%/}] ]]; then
     echo "src/$folder has no place in the layers of scripts/lint.sh" >&2
     exit 1
@@ -42,6 +48,10 @@ layer_faults=$(
           ok = 0
           for (i = 1; i <= n; i++) {
             if (list[i] == "SDL") { if (!quoted) ok = 1 }
+            else if (list[i] ~ /\/\*$/) {
+              top = substr(list[i], 1, length(list[i]) - 1)
+              if (quoted && index(path, top) == 1 && index(substr(path, length(top) + 1), "/") == 0) ok = 1
+            }
             else if (quoted && index(path "/", list[i] "/") == 1) ok = 1
           }
           if (!ok) { where = $1; sub(/[[:space:]]*#.*$/, "", where); print where " " path }

@@ -5,9 +5,9 @@
 #include "ingame/board/rewards/MoneyView.h"
 #include "ingame/board/rewards/RewordEffectManager.h"
 #include "ingame/board/tiles/BoardViews.h"
+#include "ingame/cards/MouseOverInfo.h"
 #include "ingame/flow/hud/HudViews.h"
 #include "ingame/flow/windows/WindowViews.h"
-#include "ingame/panels/cards/MouseOverInfo.h"
 #include "support/GameSession.h"
 
 #include <gtest/gtest.h>

@@ -4,11 +4,11 @@
 #include "ingame/InGameLayout.h"
 #include "ingame/board/rewards/MoneyView.h"
 #include "ingame/board/rewards/RewordEffectManager.h"
+#include "ingame/board/rewards/TokenView.h"
+#include "ingame/cards/TextHyperLinkInfo.h"
 #include "ingame/flow/hud/PlayModeButtonView.h"
 #include "ingame/flow/hud/StageInfoView.h"
-#include "ingame/flow/hud/TextHyperLinkInfo.h"
 #include "ingame/flow/hud/TimerView.h"
-#include "ingame/flow/hud/TokenView.h"
 
 namespace Torv {
 namespace {

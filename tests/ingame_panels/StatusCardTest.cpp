@@ -6,10 +6,10 @@
 #include "core/text/TextTable.h"
 #include "engine/runtime/Palette.h"
 #include "engine/scene/AssetCatalogue.h"
-#include "ingame/panels/cards/CardText.h"
-#include "ingame/panels/cards/FacilityStatusUI.h"
-#include "ingame/panels/cards/ItemStatusUI.h"
-#include "ingame/panels/cards/MouseOverInfo.h"
+#include "ingame/cards/CardText.h"
+#include "ingame/cards/FacilityStatusUI.h"
+#include "ingame/cards/ItemStatusUI.h"
+#include "ingame/cards/MouseOverInfo.h"
 
 namespace Torv {
 namespace {

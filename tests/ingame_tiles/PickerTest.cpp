@@ -2,7 +2,7 @@
 
 #include "ingame/board/tiles/TileInfoPanelView.h"
 #include "ingame/board/tiles/TileSelectView.h"
-#include "ingame/flow/hud/TextHyperLinkInfo.h"
+#include "ingame/cards/TextHyperLinkInfo.h"
 
 namespace Torv::Testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "core/text/TextTable.h"
 #include "engine/runtime/Palette.h"
 #include "engine/scene/AssetCatalogue.h"
-#include "ingame/panels/cards/FacilityStatusUI.h"
+#include "ingame/cards/FacilityStatusUI.h"
 #include "support/LogCapture.h"
 #include "title/library/LibraryWindowUI.h"
 #include "title/view/HistoryView.h"

@@ -11,12 +11,12 @@
 #include "ingame/board/rewards/RewardRankingUIView.h"
 #include "ingame/board/rewards/RewardViews.h"
 #include "ingame/board/rewards/RewordEffectManager.h"
+#include "ingame/board/rewards/TokenView.h"
 #include "ingame/board/scenery/CharacterViewManager.h"
 #include "ingame/board/tiles/BoardViews.h"
 #include "ingame/board/tiles/TileView.h"
 #include "ingame/board/tiles/TileViewManager.h"
 #include "ingame/flow/hud/HudViews.h"
-#include "ingame/flow/hud/TokenView.h"
 
 namespace Torv {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "ingame/board/rewards/MoneyView.h"
 #include "ingame/board/rewards/ResourceView.h"
+#include "ingame/board/rewards/TokenView.h"
 #include "ingame/board/scenery/CharacterViewManager.h"
 #include "ingame/board/tiles/TileBackGroundView.h"
 #include "ingame/board/tiles/TileViewManager.h"
 #include "ingame/flow/hud/StageInfoView.h"
-#include "ingame/flow/hud/TokenView.h"
 #include "ingame/panels/gauge/DevelopmentLevelView.h"
 
 namespace Torv::App::InGame::View {

@@ -1,7 +1,7 @@
 #include "ingame/panels/PanelViews.h"
 
+#include "ingame/cards/MouseOverInfo.h"
 #include "ingame/panels/PanelLayout.h"
-#include "ingame/panels/cards/MouseOverInfo.h"
 #include "ingame/panels/draw/UpgradeFacilityController.h"
 #include "ingame/panels/gauge/DevelopmentLevelView.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/settings/FacilityLevelSetting.h"
 #include "engine/scene/Tween.h"
-#include "ingame/panels/cards/FacilityStatusUI.h"
+#include "ingame/cards/FacilityStatusUI.h"
 #include "title/library/StatusCards.h"
 
 namespace Torv {

@@ -1,7 +1,7 @@
 #include "title/library/StatusCards.h"
 
-#include "ingame/panels/cards/FacilityStatusUI.h"
-#include "ingame/panels/cards/ItemStatusUI.h"
+#include "ingame/cards/FacilityStatusUI.h"
+#include "ingame/cards/ItemStatusUI.h"
 
 namespace Torv::LibraryCards {
 

@@ -1,8 +1,8 @@
 #include "ingame/board/tiles/BoardViews.h"
 
-#include "ingame/flow/hud/TextHyperLinkInfo.h"
-#include "ingame/panels/cards/FacilityStatusUI.h"
-#include "ingame/panels/cards/ItemStatusUI.h"
+#include "ingame/cards/FacilityStatusUI.h"
+#include "ingame/cards/ItemStatusUI.h"
+#include "ingame/cards/TextHyperLinkInfo.h"
 
 #include "core/settings/TileSetting.h"
 #include "engine/scene/AssetCatalogue.h"

@@ -1,13 +1,13 @@
 #include "core/settings/GameSetting.h"
 #include "engine/scene/AssetCatalogue.h"
 #include "ingame/InGameLayout.h"
+#include "ingame/board/rewards/TokenView.h"
+#include "ingame/cards/ItemStatusUI.h"
+#include "ingame/cards/TextHyperLinkInfo.h"
 #include "ingame/flow/hud/HudViews.h"
 #include "ingame/flow/hud/PlayModeButtonView.h"
 #include "ingame/flow/hud/StageInfoView.h"
-#include "ingame/flow/hud/TextHyperLinkInfo.h"
 #include "ingame/flow/hud/TimerView.h"
-#include "ingame/flow/hud/TokenView.h"
-#include "ingame/panels/cards/ItemStatusUI.h"
 #include "ui/theme/Builders.h"
 
 namespace Torv::App::InGame::View {

@@ -6,7 +6,7 @@
 #include "core/settings/StageSetting.h"
 #include "ui/assets/AssetLoadUtility.h"
 
-#include "ingame/panels/cards/ItemStatusUI.h"
+#include "ingame/cards/ItemStatusUI.h"
 
 namespace Torv::App::InGame::View {
 

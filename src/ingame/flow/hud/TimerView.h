@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Numeric.h"
 #include "engine/widgets/Bar.h"
+#include "ingame/UpgradeIconBar.h"
 #include "ingame/ViewInterfaces.h"
 #include "ui/widgets/CustomNumberTextUI.h"
 
@@ -14,7 +15,7 @@ class BackGroundView;
 
 /// The stage clock of the top strip: a bar that fills as the time runs out, a runner along it, one icon per scheduled
 /// facility draw at its moment, the stage's target and a mark that is lit while the money has reached it.
-class TimerView : public Component, public Presenter::ITimerViewUpdater {
+class TimerView : public UpgradeIconBar, public Presenter::ITimerViewUpdater {
 public:
     /// Icon positions run from 0 at the bar's start to this at its end.
     static constexpr float k_barLength = 850;
@@ -42,9 +43,7 @@ public:
     Task<> StageStartTask(StageStartArgs args);
     /// Hides the runner and ends the money watch. The mark keeps its state until the next start.
     Task<> StageEndTask();
-    /// Takes the earliest icon still on the bar off it; completes at once when there is none. Each call takes its own
-    /// icon, also while an earlier removal is still playing.
-    Task<> DestroyUpgradeIconTask();
+    Task<> DestroyUpgradeIconTask() override;
     Task<> CollectTargetAmountTask();
     Task<> BelowTargetAmountTask();
 

@@ -6,7 +6,7 @@
 #include "ingame/flow/InGamePresenter.h"
 #include "ingame/flow/tutorial/TutorialDialogueView.h"
 #include "ingame/flow/tutorial/TutorialEndStageController.h"
-#include "ingame/panels/tutorial/TutorialUpgradeFacilityController.h"
+#include "ingame/flow/tutorial/TutorialUpgradeFacilityController.h"
 #include "model/run/TutorialGameLogic.h"
 
 namespace Torv::App::InGame::View::TutorialScope {

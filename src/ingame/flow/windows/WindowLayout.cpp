@@ -1,6 +1,6 @@
 #include "engine/scene/Ease.h"
 #include "ingame/InGameLayout.h"
-#include "ingame/flow/hud/TextHyperLinkInfo.h"
+#include "ingame/cards/TextHyperLinkInfo.h"
 #include "ingame/flow/windows/GameClearWindow.h"
 #include "ingame/flow/windows/GameResultView.h"
 #include "ingame/flow/windows/MessageWindow.h"

@@ -1,7 +1,7 @@
 #include "ingame/InGameLayout.h"
+#include "ingame/cards/MouseOverInfo.h"
 #include "ingame/panels/PanelLayout.h"
 #include "ingame/panels/cards/ItemInfoPanelView.h"
-#include "ingame/panels/cards/MouseOverInfo.h"
 #include "ui/theme/Builders.h"
 
 namespace Torv::App::InGame::View {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ingame/board/rewards/ItemViewManager.h"
-#include "ingame/panels/cards/ItemStatusUI.h"
+#include "ingame/cards/ItemStatusUI.h"
 #include "model/events/ItemEvents.h"
 
 namespace Torv::App::InGame::View {

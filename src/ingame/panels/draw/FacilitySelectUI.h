@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ingame/panels/cards/ChoosableUIElement.h"
-#include "ingame/panels/cards/FacilityStatusUI.h"
+#include "ingame/cards/ChoosableUIElement.h"
+#include "ingame/cards/FacilityStatusUI.h"
 
 namespace Torv::App::InGame::View {
 

@@ -3,31 +3,33 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "ingame/InGameLayout.h"
+#include "ingame/UpgradeIconBar.h"
+#include "ingame/cards/MouseOverInfo.h"
 #include "ingame/panels/PanelNeighbours.h"
-#include "ingame/panels/cards/MouseOverInfo.h"
 #include "ingame/panels/pickers/ReplaceTileSelectView.h"
 
 namespace Torv::App::InGame::View {
 UpgradeFacilityController::UpgradeFacilityController(FacilitySelectView& facilitySelectView,
                                                      TileSelectView& tileSelectView,
                                                      ReplaceTileSelectView& replaceTileSelectView,
-                                                     TileViewManager& tileViewManager, TimerView* timerView)
+                                                     TileViewManager& tileViewManager, UpgradeIconBar* upgradeIcons)
     : m_facilitySelectView(facilitySelectView), m_tileSelectView(tileSelectView),
-      m_replaceTileSelectView(replaceTileSelectView), m_tileViewManager(tileViewManager), m_timerView(timerView) {}
+      m_replaceTileSelectView(replaceTileSelectView), m_tileViewManager(tileViewManager), m_upgradeIcons(upgradeIcons) {
+}
 
 UpgradeFacilityController::~UpgradeFacilityController() = default;
 
 std::unique_ptr<UpgradeFacilityController> UpgradeFacilityController::Create() {
-    auto* timer = SceneManager::Instance().Root().GetInChildren<TimerView>();
+    auto* upgradeIcons = SceneManager::Instance().Root().GetInChildren<UpgradeIconBar>();
     return std::make_unique<UpgradeFacilityController>(SceneView<FacilitySelectView>(), SceneView<TileSelectView>(),
                                                        SceneView<ReplaceTileSelectView>(), SceneView<TileViewManager>(),
-                                                       timer);
+                                                       upgradeIcons);
 }
 
 Task<> UpgradeFacilityController::UpgradeFacilityTask(Data::UpgradeFacilityArgs args) {
     AudioManager::TryPlaySE(SEKey::StartFacilitySelect);
-    if (const Handle<TimerView> timer(m_timerView); timer)
-        co_await timer->DestroyUpgradeIconTask();
+    if (const Handle<UpgradeIconBar> icons(m_upgradeIcons); icons)
+        co_await icons->DestroyUpgradeIconTask();
     m_life.Spawn(FacilitySelectTask(args, true, false, false));
     OnDrawOpened();
     if (auto* info = MouseOverInfo::Instance())

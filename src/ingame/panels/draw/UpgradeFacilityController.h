@@ -7,7 +7,7 @@ namespace Torv::App::InGame::View {
 
 class TileSelectView;
 class ReplaceTileSelectView;
-class TimerView;
+class UpgradeIconBar;
 
 /// Runs the view side of a scheduled facility draw, from the cards to the answer. The board shows every placement and
 /// replacement before the answer is published, so the model follows the view.
@@ -15,7 +15,7 @@ class UpgradeFacilityController : public Presenter::IUpgradeFacilityViewControll
 public:
     UpgradeFacilityController(FacilitySelectView& facilitySelectView, TileSelectView& tileSelectView,
                               ReplaceTileSelectView& replaceTileSelectView, TileViewManager& tileViewManager,
-                              TimerView* timerView);
+                              UpgradeIconBar* upgradeIcons);
     ~UpgradeFacilityController() override;
 
     /// Finds its views in the loaded scene; a scene without a HUD timer only loses the timer's icon jump.
@@ -65,7 +65,7 @@ protected:
     TileSelectView& m_tileSelectView;
     ReplaceTileSelectView& m_replaceTileSelectView;
     TileViewManager& m_tileViewManager;
-    TimerView* m_timerView;
+    UpgradeIconBar* m_upgradeIcons;
     Subject<Data::SelectedUpgradeFacilityArgs> m_facilitySelectSubject;
     Subject<bool> m_onClickReLotteryFacilityButtonSubject;
     Subject<Data::ReplaceFacilityArgs> m_onReplaceFacilitySubject;

@@ -2,7 +2,7 @@
 #include "engine/runtime/Runtime.h"
 
 #include "core/run/PlayData.h"
-#include "ingame/panels/cards/CardText.h"
+#include "ingame/cards/CardText.h"
 #include "ingame/panels/gauge/DevelopmentEffect.h"
 
 namespace Torv::App::InGame::View {

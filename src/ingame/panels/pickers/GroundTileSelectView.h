@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ingame/board/tiles/TilePicking.h"
-#include "ingame/panels/cards/FacilityStatusUI.h"
-#include "ingame/panels/cards/ItemStatusUI.h"
+#include "ingame/cards/FacilityStatusUI.h"
+#include "ingame/cards/ItemStatusUI.h"
 #include "model/events/ShopEvents.h"
 
 namespace Torv::App::InGame::View {

@@ -2,8 +2,8 @@
 
 #include "core/settings/FacilityLevelSetting.h"
 #include "ingame/board/tiles/TilePicking.h"
-#include "ingame/panels/cards/FacilityStatusUI.h"
-#include "ingame/panels/cards/ItemStatusUI.h"
+#include "ingame/cards/FacilityStatusUI.h"
+#include "ingame/cards/ItemStatusUI.h"
 #include "model/events/DrawEvents.h"
 
 namespace Torv::App::InGame::View {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ingame/board/tiles/TilePicking.h"
-#include "ingame/panels/cards/FacilityStatusUI.h"
-#include "ingame/panels/cards/ItemStatusUI.h"
+#include "ingame/cards/FacilityStatusUI.h"
+#include "ingame/cards/ItemStatusUI.h"
 #include "model/events/Grid.h"
 
 // The status cards that the tile pickers show for the tile under the pointer.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ingame/panels/cards/ChoosableUIElement.h"
-#include "ingame/panels/cards/ItemStatusUI.h"
+#include "ingame/cards/ChoosableUIElement.h"
+#include "ingame/cards/ItemStatusUI.h"
 #include "ingame/panels/draw/FacilitySelectUI.h"
 #include "model/events/ShopEvents.h"
 

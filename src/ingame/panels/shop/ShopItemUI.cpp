@@ -3,7 +3,7 @@
 #include "core/run/PlayData.h"
 #include "engine/platform/Engine.h"
 #include "engine/scene/AssetCatalogue.h"
-#include "ingame/panels/cards/CardText.h"
+#include "ingame/cards/CardText.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/input/DoubleClickChecker.h"
 #include "ui/input/SelectableExtensions.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ingame/panels/cards/ItemStatusUI.h"
+#include "ingame/cards/ItemStatusUI.h"
 #include "ingame/panels/draw/FacilitySelectUI.h"
 #include "ingame/panels/shop/ShopItemUI.h"
 #include "model/events/ShopEvents.h"

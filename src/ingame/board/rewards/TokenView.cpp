@@ -1,4 +1,4 @@
-#include "ingame/flow/hud/TokenView.h"
+#include "ingame/board/rewards/TokenView.h"
 
 #include "core/common/EnumNames.h"
 #include "core/run/PlayData.h"

@@ -1,7 +1,8 @@
-#include "ingame/panels/tutorial/TutorialUpgradeFacilityController.h"
+#include "ingame/flow/tutorial/TutorialUpgradeFacilityController.h"
 
 #include "engine/scene/SceneManager.h"
 #include "ingame/InGameLayout.h"
+#include "ingame/flow/hud/TimerView.h"
 #include "ingame/flow/tutorial/TutorialDialogueView.h"
 #include "ingame/panels/PanelNeighbours.h"
 #include "ingame/panels/pickers/ReplaceTileSelectView.h"

@@ -1,4 +1,4 @@
-#include "ingame/panels/cards/CardText.h"
+#include "ingame/cards/CardText.h"
 
 #include "core/text/TextTable.h"
 #include "core/text/TextUtility.h"

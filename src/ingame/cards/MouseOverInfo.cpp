@@ -1,4 +1,4 @@
-#include "ingame/panels/cards/MouseOverInfo.h"
+#include "ingame/cards/MouseOverInfo.h"
 
 #include "core/text/TextUtility.h"
 

@@ -1,9 +1,9 @@
 #include "engine/scene/AssetCatalogue.h"
 #include "engine/scene/ClipPlayer.h"
-#include "ingame/flow/hud/TextHyperLinkInfo.h"
-#include "ingame/panels/cards/ChoosableUIElement.h"
-#include "ingame/panels/cards/FacilityStatusUI.h"
-#include "ingame/panels/cards/ItemStatusUI.h"
+#include "ingame/cards/ChoosableUIElement.h"
+#include "ingame/cards/FacilityStatusUI.h"
+#include "ingame/cards/ItemStatusUI.h"
+#include "ingame/cards/TextHyperLinkInfo.h"
 #include "ui/theme/Builders.h"
 
 namespace Torv::App::InGame::View {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ingame/panels/cards/FacilityStatusUI.h"
+#include "ingame/cards/FacilityStatusUI.h"
 #include "ui/widgets/MouseOver.h"
 
 namespace Torv::App::InGame::View {

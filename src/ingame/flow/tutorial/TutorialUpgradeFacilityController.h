@@ -4,6 +4,7 @@
 
 namespace Torv::App::InGame::View {
 
+class TimerView;
 class TutorialDialogueView;
 
 /// The tutorial's facility draw: the ordinary one, with dialogue at set points of the first draws. Which dialogue

@@ -1,8 +1,8 @@
-#include "ingame/flow/hud/TextHyperLinkInfo.h"
+#include "ingame/cards/TextHyperLinkInfo.h"
 
 #include "core/text/TextTable.h"
 
-#include "ingame/panels/cards/MouseOverInfo.h"
+#include "ingame/cards/MouseOverInfo.h"
 
 namespace Torv::App::InGame::View {
 

@@ -1,8 +1,8 @@
-#include "ingame/panels/cards/ItemStatusUI.h"
+#include "ingame/cards/ItemStatusUI.h"
 
 #include "core/text/TextTable.h"
 #include "core/text/TextUtility.h"
-#include "ingame/panels/cards/CardText.h"
+#include "ingame/cards/CardText.h"
 
 namespace Torv::App::InGame::View {
 

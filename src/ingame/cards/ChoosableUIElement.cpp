@@ -1,7 +1,7 @@
-#include "ingame/panels/cards/ChoosableUIElement.h"
+#include "ingame/cards/ChoosableUIElement.h"
 
 #include "engine/platform/Engine.h"
-#include "ingame/panels/cards/MouseOverInfo.h"
+#include "ingame/cards/MouseOverInfo.h"
 #include "ui/input/DoubleClickChecker.h"
 #include "ui/input/SelectableExtensions.h"
 

@@ -1,11 +1,11 @@
-#include "ingame/panels/cards/FacilityStatusUI.h"
+#include "ingame/cards/FacilityStatusUI.h"
 
 #include "core/common/BigIntegerExtensions.h"
 #include "core/save/UserData.h"
 #include "core/settings/FacilityGroupSetting.h"
 #include "core/settings/FacilityLevelSetting.h"
 #include "core/text/TextTable.h"
-#include "ingame/panels/cards/CardText.h"
+#include "ingame/cards/CardText.h"
 #include "ui/assets/AssetLoadUtility.h"
 #include "ui/theme/Theme.h"
 

@@ -1,4 +1,0 @@
-#pragma once
-
-// The status cards, where the board looks for them.
-#include "ingame/panels/cards/ItemStatusUI.h"
