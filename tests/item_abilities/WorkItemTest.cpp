@@ -157,7 +157,7 @@ TEST_F(WorkItem, StepsByResourceStartFromThePartsUsedSoFar) {
 TEST_F(WorkItem, StepsByTokenFollowTheStock) {
     const ItemBase& item = HoldMultiplier(Item_EveryCountRewardUp_Token, {"50", "3"}, {"ShopMoney"});
     TokenUtility::AddToken(TokenType::ShopMoney, 6, context, true);
-    EXPECT_THAT(item.StatusCommonText, HasSubstr(":x2)"));
+    EXPECT_THAT(item.StatusCommonText, HasSubstr(":×2)"));
     TokenUtility::UseToken(TokenType::ShopMoney, context, false);
     EXPECT_EQ(Percent(Place(0, 0, "A")), 150);
 }
