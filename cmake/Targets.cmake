@@ -43,7 +43,8 @@ include(GoogleTest)
 function(torv_tests name)
   torv_executable(${name} torv_test_support ${ARGN})
   target_compile_definitions(${name} PRIVATE TORV_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
-  # One test per case, so that ctest spreads the slow ones over every core and times each on its own.
+  # One test per case, so that ctest spreads the slow ones over every core and times each on its own. The label is
+  # the program's name, so that `ctest -L` picks one program's cases where two programs share a suite's name.
   gtest_discover_tests(${name} EXTRA_ARGS --gtest_brief=1 DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-                       PROPERTIES TIMEOUT 1500)
+                       PROPERTIES TIMEOUT 1500 LABELS ${name})
 endfunction()

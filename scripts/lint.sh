@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Checks the layers' includes, formatting, and the coroutine rules in every file that has a coroutine. Needs a
-# configured sanitize build.
+# Checks the layers' includes, formatting, and the coroutine rules in every file that has a coroutine. The last reads
+# the sanitize build's compile commands and precompiled header: it configures that build if need be and builds the
+# header.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [[ ! -f build/sanitize/compile_commands.json ]]; then
+  cmake --preset sanitize --log-level=WARNING >/dev/null
+fi
+cmake --build --preset sanitize --target torv_precompiled >/dev/null
 
 # Includes run one way (docs/architecture.md). Each folder of src/ names the folders whose headers it may include;
 # a folder's CMake links already hide the rest of the tree, and this keeps the finer rules those links cannot: no SDL

@@ -89,7 +89,7 @@ TEST_F(FacilityTest, StatusListsBonusesAndPayoutsNameEachSourceOnce) {
 
     const auto buffs = mill->Status().FacilityStatusBuffDataList;
     ASSERT_EQ(buffs.size(), 3u);
-    EXPECT_EQ(buffs[0].ValueText + buffs[1].ValueText + buffs[2].ValueText, "+1+3x1.5");
+    EXPECT_EQ(buffs[0].ValueText + buffs[1].ValueText + buffs[2].ValueText, "+1+3×1.5");
     EXPECT_EQ(buffs[1].IconAddress, "Sprite/Facility/Mill.png");
     EXPECT_THAT(mill->GetWorkEndRewordAbilitySourceList(),
                 ElementsAre(AbilityGeneratSourceData{true, {2, 2}}, AbilityGeneratSourceData{.ItemIndex = 1}));

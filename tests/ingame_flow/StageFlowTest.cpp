@@ -108,7 +108,7 @@ TEST_P(StageMessageTest, NamesTheTargetInShortFormTheTimeAndTheArrivingWorkers) 
     } else {
         EXPECT_NE(message.find("123.4K"), std::string::npos) << message;
         EXPECT_NE(message.find(R"(<sprite name="Character">)"), std::string::npos) << message;
-        EXPECT_NE(message.find("x 2"), std::string::npos) << message;
+        EXPECT_NE(message.find("×2"), std::string::npos) << message;
     }
 }
 

@@ -135,10 +135,10 @@ TEST_F(HudTest, TheStageCounterCountsOverTheLevelsStagesOrInfinityEvenPastTheLas
     const int levelTwoStages = App::Settings::StageSetting::Instance()->StageCount(
         App::Settings::LevelSetting::Instance()->GetLevelData("Level2")->StageIndex);
     const std::string total = std::to_string(levelTwoStages);
-    for (const Case& test : {Case{"Level2", false, 0, "Round 0/" + total, "Round 1/" + total, "Level2"},
-                             Case{"Level2", true, 3, "Round 3/" + total, "Round 4/" + total, "Level2"},
+    for (const Case& test : {Case{"Level2", false, 0, "Round 0/" + total, "Round 1/" + total, "Level 2"},
+                             Case{"Level2", true, 3, "Round 3/" + total, "Round 4/" + total, "Level 2"},
                              Case{"Level2", true, levelTwoStages, "Round " + total + "/" + total,
-                                  "Round " + std::to_string(levelTwoStages + 1) + "/" + total, "Level2"},
+                                  "Round " + std::to_string(levelTwoStages + 1) + "/" + total, "Level 2"},
                              Case{"Challenge", false, 0, "Round 0/∞", "Round 1/∞", ""}}) {
         SCOPED_TRACE(test.level);
         Play().GameLevelID = test.level;
@@ -173,11 +173,11 @@ TEST_F(HudTest, TheStageCounterFollowsAChangeOfLanguage) {
     const Label& round = *info.GetParts().roundText;
     const std::string total = round.Text().substr(round.Text().find('/'));
     ASSERT_EQ(round.Text(), "Round 1" + total);
-    ASSERT_EQ(info.GetParts().levelText->Text(), "Level2") << "the level's ID, in every language";
+    ASSERT_EQ(info.GetParts().levelText->Text(), "Level 2") << "the name that the game-mode window gives the level";
 
     Localization::Select(Locale::Japanese);
     EXPECT_EQ(round.Text(), "ラウンド 1" + total);
-    EXPECT_EQ(info.GetParts().levelText->Text(), "Level2");
+    EXPECT_EQ(info.GetParts().levelText->Text(), "レベル 2");
     info.UpdateRoundText();
     EXPECT_EQ(round.Text(), "ラウンド 2" + total) << "a later count keeps to the new language";
     Localization::Select(Locale::English);

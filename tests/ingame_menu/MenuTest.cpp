@@ -1,4 +1,5 @@
 #include "core/run/RunLevel.h"
+#include "engine/runtime/Palette.h"
 #include "ingame/board/rewards/ItemView.h"
 #include "ingame/flow/menu/MainMenuView.h"
 #include "ingame/flow/menu/RecordWindowView.h"
@@ -7,6 +8,7 @@
 #include "ingame/panels/rewards/StageRewardView.h"
 #include "support/RunFixture.h"
 #include "ui/input/DoubleClickChecker.h"
+#include "ui/theme/Theme.h"
 #include "ui/transition/WipeManager.h"
 
 #include <random>
@@ -367,20 +369,31 @@ TEST_F(MenuTest, TheRunPageShowsEveryItemGainedInTheOrderGained) {
     Tap(k_recordsClose);
 }
 
-TEST_F(MenuTest, ResourceNumbersShowTheirSizeInTheColourOfTheirSign) {
+TEST_F(MenuTest, ResourceNumbersShowTheirSizeInTheColourOfTheirSignGainsFirst) {
     LoadRun();
-    auto& row = *Records().GetParts().playRecordView->GetParts().getResourcesView;
+    const auto& parts = Records().GetParts().playRecordView->GetParts();
+    const Color green = Palette::Get(PaletteEntry::Green);
+    const Color red = Palette::Get(PaletteEntry::Red);
     struct Case {
+        const char* line;
+        ResourceRecordView* row;
         int value;
         std::string text;
         Color color;
-    } cases[] = {{5, "5", row.m_positiveColor}, {-3, "3", row.m_negativeColor}, {0, "0", row.m_defaultColor}};
+    } cases[] = {{"Gained", parts.getResourcesView, 5, "5", green},
+                 {"Gained", parts.getResourcesView, -3, "3", red},
+                 {"Gained", parts.getResourcesView, 0, "0", Theme::k_softInk},
+                 {"Used", parts.useResourcesView, 5, "5", red}};
     for (const Case& item : cases) {
-        auto& label = *Find("RecordWindow/Root/Window/RunPage/Lines/Gained/Values/Resource2").Get<Label>();
-        row.SetResourceData(0, item.value, 0);
+        auto& label =
+            *Find(fmt::format("RecordWindow/Root/Window/RunPage/Lines/{}/Values/Resource2", item.line)).Get<Label>();
+        item.row->SetResourceData(0, item.value, 0);
         EXPECT_EQ(label.Text(), item.text);
-        EXPECT_EQ(label.GetColor(), item.color);
+        EXPECT_EQ(label.GetColor(), item.color) << item.line << " " << item.value;
     }
+    EXPECT_LT(Find("RecordWindow/Root/Window/RunPage/Lines/Gained").SiblingIndex(),
+              Find("RecordWindow/Root/Window/RunPage/Lines/Used").SiblingIndex())
+        << "gains above uses, as in the history";
 }
 
 TEST_F(MenuTest, TheHowToPlayPagesShowOnlyTheWaysThatLeadSomewhere) {

@@ -174,9 +174,9 @@ TEST_F(RewardsTest, BuffTextsReadAsRaisesInTheirColours) {
     Node& node = GetEngine().Scenes().Root().AddChild();
     auto& buff = node.Add<RewordBuffEffectView>(node.Add<Label>());
     const std::tuple<int, bool, std::string, PaletteEntry> cases[] = {
-        {5, false, "+5", PaletteEntry::WhiteTextColor}, {199, true, "x1.99", PaletteEntry::Green},
-        {200, true, "x2", PaletteEntry::Blue},          {299, true, "x2.99", PaletteEntry::Blue},
-        {300, true, "x3", PaletteEntry::Orange},        {150, true, "x1.5", PaletteEntry::Green},
+        {5, false, "+5", PaletteEntry::WhiteTextColor}, {199, true, "×1.99", PaletteEntry::Green},
+        {200, true, "×2", PaletteEntry::Blue},          {299, true, "×2.99", PaletteEntry::Blue},
+        {300, true, "×3", PaletteEntry::Orange},        {150, true, "×1.5", PaletteEntry::Green},
     };
     for (const auto& [value, isMul, text, color] : cases) {
         buff.Setup(value, isMul);
@@ -197,7 +197,7 @@ TEST_F(RewardsTest, ThreeBuffsPopToTheSidesAndTheLastStraightUp) {
     const float expected[] = {66, -66, 0};
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(buffs[i]->GetNode().AnchoredPosition().x - startX, expected[i], 1.0f) << i;
-    EXPECT_EQ(buffs[2]->Text().Text(), "x1.5");
+    EXPECT_EQ(buffs[2]->Text().Text(), "×1.5");
 }
 
 /// Where a label's letters stand, in world units; empty for no text.

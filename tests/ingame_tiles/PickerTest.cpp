@@ -191,7 +191,7 @@ TEST_F(InfoPanelTest, TheLevelTwoToggleSitsInTheCardClearOfItsBonusesAndTicksOnl
     for (int which = 0; !buffed.Facility; ++which)
         if (const auto& row = Facility(which); row.IsReword)
             buffed.Facility = Data::FacilityData{.ID = row.ID, .Status = {.Level = 1}};
-    for (const char* value : {"+5", "x1.5", "+12"})
+    for (const char* value : {"+5", "×1.5", "+12"})
         buffed.Facility->Status.FacilityStatusBuffDataList.push_back(
             {.Value = 5, .ValueText = value, .IconAddress = "Sprite/Icon/Coin.png"});
     Show(buffed, {1, 1});

@@ -133,11 +133,11 @@ TEST(StepItem, RisesEverySecondEvent) {
           {Item_EveryCountRewardUp_FacilitySkip, &GameLogicContext::OnFacilitySkipSubject}}) {
         ItemBench bench;
         const ItemBase& item = bench.HoldMultiplier(type, {"30", "2"});
-        EXPECT_THAT(item.StatusCommonText, HasSubstr(":x1)"));
+        EXPECT_THAT(item.StatusCommonText, HasSubstr(":×1)"));
         for (int i = 0; i < 3; ++i)
             (bench.context.*event).OnNext();
         EXPECT_THAT(bench.Countdowns(), ElementsAre(1, 0, 2, 1));
-        EXPECT_THAT(item.StatusCommonText, HasSubstr("(Now:x1.3)"));
+        EXPECT_THAT(item.StatusCommonText, HasSubstr("(Now:×1.3)"));
         EXPECT_EQ(bench.Percent(bench.Place(0, 0, "A")), 130);
     }
 }
@@ -157,7 +157,7 @@ TEST_F(WorkItem, StepsByResourceStartFromThePartsUsedSoFar) {
 TEST_F(WorkItem, StepsByTokenFollowTheStock) {
     const ItemBase& item = HoldMultiplier(Item_EveryCountRewardUp_Token, {"50", "3"}, {"ShopMoney"});
     TokenUtility::AddToken(TokenType::ShopMoney, 6, context, true);
-    EXPECT_THAT(item.StatusCommonText, HasSubstr(":x2)"));
+    EXPECT_THAT(item.StatusCommonText, HasSubstr(":×2)"));
     TokenUtility::UseToken(TokenType::ShopMoney, context, false);
     EXPECT_EQ(Percent(Place(0, 0, "A")), 150);
 }

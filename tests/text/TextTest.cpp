@@ -65,6 +65,7 @@ TEST(TextLayout, WrapsByTheUnicodeRules) {
         {"あいちょっと", 3, U"あい|ちょっ|と"},
         {"あい<sprite name=\"Coin\">エネ", 4, U"あい|@エネ"},
         {"get <sprite name=\"Coin\">50", 6, U"get|@50"},
+        {"a Re-draw", 7, U"a|Re-draw"},
     };
     for (const auto& [markup, ems, lines] : cases) {
         const auto text = RichText::Parse(markup);

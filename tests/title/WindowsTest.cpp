@@ -147,7 +147,7 @@ TEST_F(HistoryTest, ListsTheNewestRunFirstAndKeepsAFavouriteAcrossLaunches) {
     TapRow(rows[2]);
     m_game.Wait(0.1f);
     EXPECT_EQ(Detail().Shown(), rows[2]);
-    EXPECT_EQ(Detail().m_totalMoneyText->Text(), "1200005");
+    EXPECT_EQ(Detail().m_totalMoneyText->Text(), "1200.0K") << "short numbers are on at first";
     EXPECT_EQ(Detail().m_itemListRoot->ChildCount(), 2);
     m_game.Tap("FavouriteButton");
     EXPECT_TRUE(rows[2]->Data->isFav);
@@ -217,6 +217,20 @@ TEST_F(HistoryTest, OnlyAChangeOfRunSoundsAndTheDetailsAreBuiltBeforeTheNextClic
     EXPECT_FALSE(IsShown("HistoryView/History"));
 }
 
+TEST_F(HistoryTest, TheTotalFollowsTheShortNumbersOptionAsTheScoreDoes) {
+    Veteran();
+    Save().HistoryDataList = {Run("Level1", "20240131235959")};
+    Relaunch();
+    for (const auto& [isShort, total] : {std::pair{true, "1200.0K"}, {false, "1200005"}}) {
+        Save().UseCustomNumberTextRp.SetValue(isShort);
+        Open();
+        EXPECT_EQ(Detail().m_totalMoneyText->Text(), total);
+        EXPECT_EQ(Detail().m_scoreText->Text(), "1200.0K");
+        m_game.Tap("History/Close");
+        m_game.Wait(0.5f);
+    }
+}
+
 TEST_F(HistoryTest, AnUnknownItemIsSkippedAndMissingCountsShowZero) {
     Veteran();
     auto run = Run("Level1", "20240131235959", {"NoSuchItem", "Passport"});
@@ -240,6 +254,11 @@ TEST_F(HistoryTest, AnUnknownItemIsSkippedAndMissingCountsShowZero) {
     EXPECT_EQ(count(Detail().m_getResourcesView, "Parts")->GetColor(), Palette::Get(PaletteEntry::Red));
     EXPECT_EQ(count(Detail().m_getResourcesView, "Energy")->GetColor(), Palette::Get(PaletteEntry::Green));
     EXPECT_EQ(count(Detail().m_getResourcesView, "Food")->GetColor(), Theme::k_softInk);
+    // A use reads red, as in the run's records, and its row comes after the gains.
+    Detail().m_useResourcesView->SetResourceData(0, 0, 4);
+    EXPECT_EQ(count(Detail().m_useResourcesView, "Parts")->GetColor(), Palette::Get(PaletteEntry::Red));
+    EXPECT_GT(Detail().m_getResourcesView->GetNode().AnchoredPosition().y,
+              Detail().m_useResourcesView->GetNode().AnchoredPosition().y);
     EXPECT_TRUE(log.Errors().empty());
 }
 
@@ -247,18 +266,23 @@ TEST(HistoryTitleTest, ReadsAsOneLineOfTheLanguageWithItsOwnBracketsAndColon) {
     GameSession game;
     const Locale before = Localization::Current();
     PlayRecordHistoryData run;
-    run.levelID = "Level1";
     run.townID = "OfficeTown";
+    // The level goes by the name that the game-mode window gives it, never by its ID.
     const struct {
         Locale locale;
+        const char* levelID;
         bool isClear;
         const char* title;
-    } cases[] = {{Locale::English, false, "Level1 (Office Town): Failed"},
-                 {Locale::English, true, "Level1 (Office Town): Cleared"},
-                 {Locale::Japanese, false, "Level1（オフィスタウン）：失敗"},
-                 {Locale::TraditionalChinese, true, "Level1（辦公小鎮）：通關"}};
+    } cases[] = {{Locale::English, "Level1", false, "Level 1 (Office Town): Failed"},
+                 {Locale::English, "Level2", true, "Level 2 (Office Town): Cleared"},
+                 {Locale::Japanese, "Level1", false, "レベル 1（オフィスタウン）：失敗"},
+                 {Locale::TraditionalChinese, "Level1", true, "等級 1（辦公小鎮）：通關"},
+                 {Locale::English, "Special1", true, "Hand to Mouth (Office Town): Cleared"},
+                 {Locale::SimplifiedChinese, "Challenge", false, "挑战（办公小镇）：失败"},
+                 {Locale::English, "Tutorial", true, "Tutorial (Office Town): Cleared"}};
     for (const auto& test : cases) {
         Localization::Select(test.locale);
+        run.levelID = test.levelID;
         run.isClear = test.isClear;
         EXPECT_EQ(HistoryTitle(run), test.title);
     }

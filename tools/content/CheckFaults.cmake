@@ -22,6 +22,10 @@ endfunction()
 append(text/ItemTitle.csv "Fault,ソーラー{0},Solar [Cell,太阳能{0},太陽能{0}🦄")
 # A text that uses a word for which the texts have another.
 append(text/ItemTitle.csv "OldWords,タップ,Taps,点击,點擊")
+# A multiplier written with the letter x, and an English straight apostrophe.
+append(text/ItemTitle.csv "OldSigns,コイン x2,Don't miss: x 1.5,金币×2,金幣×2")
+# Two facilities as pictures side by side, which no reader can name.
+append(text/ItemTitle.csv "BarePictures,#JunkPile##Crate#,Crate,木箱,木箱")
 # A locked town whose lock text is gone.
 file(READ ${copy}/text/UIText/Title.csv titles)
 string(REGEX REPLACE "TownLockText_RobotTown,[^\n]*\n" "" titles "${titles}")
@@ -57,6 +61,10 @@ foreach(expected
     "text/ItemTitle.csv:[0-9]+: Fault: the zh-TW font has no glyph"
     "text/ItemTitle.csv:[0-9]+: OldWords: the en text says \"tap\", which the texts call \"click\""
     "text/ItemTitle.csv:[0-9]+: OldWords: the ja text says \"タップ\", which the texts call \"クリック\""
+    "text/ItemTitle.csv:[0-9]+: OldSigns: the ja text writes a multiplier \"x2\" with an x"
+    "text/ItemTitle.csv:[0-9]+: OldSigns: the en text writes a multiplier \"x 1\" with an x"
+    "text/ItemTitle.csv:[0-9]+: OldSigns: the en text has a straight apostrophe"
+    "text/ItemTitle.csv:[0-9]+: BarePictures: the ja text shows #JunkPile##Crate# as bare pictures"
     "data/LevelSetting.csv:[0-9]+: the tutorial's first stage needs three draws"
     "text/UIText.csv: no text TownLockText_RobotTown \\(for the locked town\\)"
     "data/AbilitySetting.csv:[0-9]+: Item_GetResource rows Loop[AB], Loop[AB] pay one another"

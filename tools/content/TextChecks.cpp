@@ -105,12 +105,15 @@ constexpr RetiredWord k_retiredWords[] = {
     {Locale::Japanese, "ドロー", "抽選", "ン"},
     {Locale::Japanese, "タイル", "マス"},
     {Locale::Japanese, "土地", "地面"},
+    {Locale::Japanese, "特別な施設", "カプセル"},
     {Locale::SimplifiedChinese, "点按", "点击"},
     {Locale::SimplifiedChinese, "轻触", "点击"},
     {Locale::SimplifiedChinese, "本轮", "本回合"},
+    {Locale::SimplifiedChinese, "特殊设施", "扭蛋"},
     {Locale::TraditionalChinese, "點按", "點擊"},
     {Locale::TraditionalChinese, "輕觸", "點擊"},
     {Locale::TraditionalChinese, "本輪", "本回合"},
+    {Locale::TraditionalChinese, "特殊設施", "扭蛋"},
 };
 
 bool IsLetter(char c) {
@@ -135,6 +138,39 @@ bool UsesWord(const std::string& text, const RetiredWord& retired) {
             return true;
     }
     return false;
+}
+
+/// A multiplier written with the letter x, as "x1.5" or "x {0}"; the texts write "×1.5". Empty when there is none.
+std::string LetterMultiplier(const std::string& text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if ((text[at] != 'x' && text[at] != 'X') || (at > 0 && IsLetter(text[at - 1])))
+            continue;
+        auto next = at + 1;
+        while (next < text.size() && text[next] == ' ')
+            ++next;
+        if (next < text.size() && (std::isdigit(static_cast<unsigned char>(text[next])) != 0 || text[next] == '{'))
+            return text.substr(at, next + 1 - at);
+    }
+    return {};
+}
+
+/// Two facilities shown as pictures side by side, "#JunkPile##Crate#", which a reader cannot name: the texts name them
+/// with links. Empty when there are none.
+std::string BarePictures(const std::string& text) {
+    std::vector<std::pair<std::size_t, std::string>> facilities; // where each "#ID#" ends, and the ID
+    for (auto open = text.find('#'); open != std::string::npos; open = text.find('#', open + 1)) {
+        const auto close = text.find('#', open + 1);
+        if (close == std::string::npos)
+            break;
+        const std::string id = text.substr(open + 1, close - open - 1);
+        if (FacilitySetting::Instance()->FindFacilityData(id)) {
+            if (!facilities.empty() && facilities.back().first == open)
+                return fmt::format("#{}##{}#", facilities.back().second, id);
+            facilities.emplace_back(close + 1, id);
+        }
+        open = close;
+    }
+    return {};
 }
 
 class TextCheck {
@@ -173,6 +209,17 @@ private:
                 if (retired.locale == locale && UsesWord(*text, retired))
                     m_findings.AtKey(file, key, "{}: the {} text says \"{}\", which the texts call \"{}\"", key, code,
                                      retired.word, retired.instead);
+            if (const auto sign = LetterMultiplier(*text); !sign.empty())
+                m_findings.AtKey(file, key,
+                                 "{}: the {} text writes a multiplier \"{}\" with an x, which the texts write "
+                                 "with ×",
+                                 key, code, sign);
+            if (const auto pictures = BarePictures(*text); !pictures.empty())
+                m_findings.AtKey(file, key, "{}: the {} text shows {} as bare pictures: name the facilities", key, code,
+                                 pictures);
+            if (locale == Locale::English && text->find('\'') != std::string::npos)
+                m_findings.AtKey(file, key, "{}: the en text has a straight apostrophe ', which the texts write ’",
+                                 key);
             CheckDrawn(file, key, locale, *text);
         }
     }

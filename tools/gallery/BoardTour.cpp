@@ -120,7 +120,7 @@ const Tour k_tour("board", [](Gallery& gallery) {
            !Settings::FacilitySetting::Instance()->FindFacilityData(scene.tiles.At(earner).Facility->ID)->IsReword)
         earner = earner.x < 4 ? Vec2Int{earner.x + 1, earner.y} : Vec2Int{0, earner.y + 1};
     Data::TileData bonused = scene.tiles.At(earner);
-    for (const char* value : {"+5", "x1.5", "+12"})
+    for (const char* value : {"+5", "×1.5", "+12"})
         bonused.Facility->Status.FacilityStatusBuffDataList.push_back(
             {.Value = 5, .ValueText = value, .IconAddress = "Sprite/Icon/Coin.png"});
     scene.Run(panel.ShowTileInfoPanelTask({.SelectTile = bonused, .TileIndex = earner}));

@@ -7,6 +7,7 @@
 #include "core/settings/ItemSetting.h"
 #include "core/settings/SpecialSetting.h"
 #include "core/text/TextTable.h"
+#include "core/text/TextUtility.h"
 #include "engine/runtime/Palette.h"
 #include "ingame/board/rewards/ItemView.h"
 #include "ingame/board/rewards/ItemViewManager.h"
@@ -302,7 +303,9 @@ void HoverScreens(Gallery& gallery, Lifetime& life) {
     // The status lines that counting items write into their texts: how often one acted, and what one gives now.
     for (const auto& [itemID, status, shot] :
          {std::tuple{"RainCheck", fmt::format("({} : 3)", TextTable::GetUIText("ActivationCount")), "item-info-count"},
-          {"Bonsai", fmt::format("({}:x1.3)", TextTable::GetUIText("CurrentValue")), "item-info-value"}}) {
+          {"Bonsai",
+           fmt::format("({}:{})", TextTable::GetUIText("CurrentValue"), App::TextUtility::MultiplierText(1.3f)),
+           "item-info-value"}}) {
         const std::string line = fmt::format("<color=#{}>{}</color>", Palette::ToHex(PaletteEntry::Blue), status);
         life.Spawn(Find<ItemInfoPanelView>().ShowItemInfoPanelTask({.itemID = itemID, .statusText = line}));
         gallery.Wait(0.2f);

@@ -2,6 +2,8 @@
 
 #include "core/common/IEnumerableExtensions.h"
 #include "core/settings/FacilityGroupSetting.h"
+#include "core/settings/LevelSetting.h"
+#include "core/text/TextTable.h"
 #include "engine/runtime/Palette.h"
 
 #include <boost/algorithm/string/replace.hpp>
@@ -68,6 +70,42 @@ std::string ConvertTagText(std::string text) {
 
 LiveText LiveTagText(LiveText text) {
     return [text = std::move(text)] { return ConvertTagText(text.Resolve()); };
+}
+
+std::string LevelName(std::string_view levelID, std::string_view townID) {
+    using Settings::GameLevelType;
+    const auto* levels = Settings::LevelSetting::Instance();
+    const auto* level = levels->GetLevelData(levelID);
+    if (!level)
+        return std::string(levelID);
+    switch (level->Type) {
+    case GameLevelType::Tutorial:
+        return TextTable::GetUIText("TutorialText");
+    case GameLevelType::Challenge:
+        return TextTable::GetUIText("ModeChallenge");
+    case GameLevelType::Special: {
+        std::string name = TextTable::GetUIText(level->ID);
+        name.resize(std::min(name.find('\n'), name.size()));
+        if (name.size() >= 2 && name.front() == '[' && name.back() == ']')
+            name = name.substr(1, name.size() - 2);
+        return name;
+    }
+    case GameLevelType::Normal:
+        break;
+    }
+    const auto offered = levels->GetLevelDataListByType(GameLevelType::Normal, townID);
+    const auto at = std::ranges::find(offered, level);
+    const auto number = at == offered.end() ? 0 : at - offered.begin() + 1;
+    const std::string format = TextTable::GetUIText("LevelText");
+    try {
+        return number == 0 ? std::string(levelID) : fmt::format(fmt::runtime(format), number);
+    } catch (const fmt::format_error&) {
+        return std::string(levelID);
+    }
+}
+
+std::string MultiplierText(float factor) {
+    return fmt::format("×{:.7g}", factor);
 }
 
 } // namespace Torv::App::TextUtility

@@ -3,6 +3,7 @@
 #include "engine/text/LiveText.h"
 
 #include <string>
+#include <string_view>
 
 namespace Torv::App::TextUtility {
 
@@ -11,5 +12,13 @@ namespace Torv::App::TextUtility {
 std::string ConvertTagText(std::string text);
 /// The same, done again whenever the text is followed again.
 LiveText LiveTagText(LiveText text);
+
+/// A level's name in the current language, as the game-mode window gives it: "Level 2" for the second normal level
+/// that the town offers, the first line of a special level's text without its brackets, "Tutorial", "Challenge". The
+/// saves keep the ID; a level that the master data lacks is shown by it.
+std::string LevelName(std::string_view levelID, std::string_view townID);
+
+/// A multiplier as every language writes it: "×1.5", "×2".
+std::string MultiplierText(float factor);
 
 } // namespace Torv::App::TextUtility

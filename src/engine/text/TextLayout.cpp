@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace Torv {
 namespace {
@@ -39,6 +40,17 @@ bool IsKatakana(char32_t code) {
            (code >= 0x31F0 && code <= 0x31FF) || (code >= 0xFF66 && code <= 0xFF9F);
 }
 
+bool IsLatinLetter(char32_t code) {
+    return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') ||
+           (code >= 0xC0 && code <= 0x24F && code != 0xD7 && code != 0xF7);
+}
+
+/// The hyphen inside a word such as "Re-draw", which the texts mean as one word.
+bool IsHyphenInWord(std::span<const utf32_t> codes, std::size_t i) {
+    return codes[i] == '-' && i > 0 && i + 1 < codes.size() && IsLatinLetter(codes[i - 1]) &&
+           IsLatinLetter(codes[i + 1]);
+}
+
 /// Measures a text once, in ems, and breaks it for any number of widths.
 class LineBreaker {
 public:
@@ -55,13 +67,14 @@ public:
         }
         if (!codes.empty())
             set_linebreaks_utf32(codes.data(), codes.size(), nullptr, m_breaks.data());
-        // The rules allow a break between any two kana. A line starts with no small kana, a word written in
-        // katakana stays whole, and an icon stays with the word that it stands before, as it does with an amount.
+        // The rules allow a break between any two kana and after a hyphen. A line starts with no small kana, a word
+        // written in katakana or joined by a hyphen stays whole, and an icon stays with the word that it stands
+        // before, as it does with an amount.
         for (std::size_t i = 0; i + 1 < codes.size(); ++i) {
             const bool isKatakanaWord = IsKatakana(codes[i]) && IsKatakana(codes[i + 1]);
             const bool isIconOfWord = text.characters[i].sprite >= 0 && !IsBlank(codes[i + 1]);
             if (m_breaks[i] == LINEBREAK_ALLOWBREAK &&
-                (isKatakanaWord || isIconOfWord || IsLineStartForbidden(codes[i + 1])))
+                (isKatakanaWord || isIconOfWord || IsHyphenInWord(codes, i) || IsLineStartForbidden(codes[i + 1])))
                 m_breaks[i] = LINEBREAK_NOBREAK;
         }
     }

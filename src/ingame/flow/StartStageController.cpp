@@ -41,7 +41,8 @@ StartStageController::StartStageController(CharacterViewManager& characterManage
 std::string StartStageController::StageMessage(const StageStartArgs& args, const std::string& townID, int stageLevel) {
     const std::string target = Core::ToCustomString(args.TargetAmount, 2);
     if (AddsWorkers(args, townID)) {
-        const std::string workers = fmt::format("#Character#x {}", args.AddCharacterPositions.size());
+        const std::string workers =
+            "#Character#" + App::TextUtility::MultiplierText(static_cast<float>(args.AddCharacterPositions.size()));
         return TextUtility::ConvertTagText(
             FormatText(TextTable::GetUIText("StageStartAddCharacterText"), target, args.TimeLimit, workers));
     }

@@ -1,6 +1,7 @@
 #include "model/board/FacilityBase.h"
 
 #include "core/common/BigIntegerExtensions.h"
+#include "core/text/TextUtility.h"
 #include "model/ability/AbilityExtensions.h"
 #include "model/board/CharacterBase.h"
 #include "model/board/LandTile.h"
@@ -183,7 +184,7 @@ std::vector<FacilityStatusBuffData> FacilityBase::GetFacilityStatusBuffList() {
             if (value < 1 || ability->IsRemoved())
                 continue;
             auto text = effect == WorkRewordUp ? fmt::format("+{}", value)
-                                               : fmt::format("x{}", static_cast<float>(value) / 100.0f);
+                                               : App::TextUtility::MultiplierText(static_cast<float>(value) / 100.0f);
             const auto place = std::ranges::upper_bound(buffs.begin() + groupStart, buffs.end(), value, {},
                                                         &FacilityStatusBuffData::Value);
             buffs.insert(place, {value, std::move(text), ability->AbilityOwner()->IconAddress()});

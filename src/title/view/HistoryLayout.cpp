@@ -17,7 +17,7 @@ Node& AddStar(Node& parent, float side) {
 }
 
 InGame::View::ResourceRecordView& AddResourceRow(Node& parent, const std::string& name, const std::string& captionKey,
-                                                 float y) {
+                                                 InGame::View::ResourceFlow flow, float y) {
     Node& row = AddPanel(parent, name, {936, 76}, PanelStyle::Inset).GetNode().SetAnchoredPosition({0, y});
     AddLabel(row, "Caption", UIText(captionKey), {340, 64})
         .SetAlign(TextAlign::Left)
@@ -35,9 +35,7 @@ InGame::View::ResourceRecordView& AddResourceRow(Node& parent, const std::string
         counts[static_cast<std::size_t>(i)] = &count;
     }
     auto& view = row.Add<InGame::View::ResourceRecordView>(*counts[0], *counts[1], *counts[2]);
-    view.m_positiveColor = Palette::Get(PaletteEntry::Green);
-    view.m_negativeColor = Palette::Get(PaletteEntry::Red);
-    view.m_defaultColor = k_softInk;
+    view.ShowAs(flow);
     return view;
 }
 
@@ -118,8 +116,10 @@ void HistoryView::OnAttach() {
     description.m_totalMoneyText = &AddFigure(detail, "TotalMoney", "HistoryTotalMoney", 110);
     description.m_totalWorkCountText = &AddFigure(detail, "WorkCount", "HistoryWorkCount", 32);
     description.m_developmentLevelCountText = &AddFigure(detail, "Development", "HistoryDevelopment", -46);
-    description.m_getResourcesView = &AddResourceRow(detail, "Gained", "HistoryGotResources", -140);
-    description.m_useResourcesView = &AddResourceRow(detail, "Used", "HistoryUsedResources", -222);
+    description.m_getResourcesView =
+        &AddResourceRow(detail, "Gained", "HistoryGotResources", InGame::View::ResourceFlow::Gained, -140);
+    description.m_useResourcesView =
+        &AddResourceRow(detail, "Used", "HistoryUsedResources", InGame::View::ResourceFlow::Used, -222);
     description.m_itemsCaption = &AddLabel(detail, "ItemsCaption", UIText("HistoryItems"), {200, 48}, TextStyle::Small)
                                       .SetAlign(TextAlign::Left)
                                       .GetNode()

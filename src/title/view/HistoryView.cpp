@@ -6,6 +6,7 @@
 #include "core/save/UserData.h"
 #include "core/settings/ItemSetting.h"
 #include "core/text/TextTable.h"
+#include "core/text/TextUtility.h"
 #include "engine/scene/Tween.h"
 #include "ingame/board/rewards/ItemView.h"
 #include "ingame/flow/FlowText.h"
@@ -47,9 +48,9 @@ Task<> NextRowClick(Stream<HistoryItemUI*> clicks, HistoryItemUI** clicked) {
 
 std::string HistoryTitle(const PlayRecordHistoryData& data) {
     // The brackets and the colon follow the language: full width in Japanese and Chinese.
-    return InGame::View::FormatText(TextTable::GetUIText("HistoryTitleFormat"), data.levelID,
-                                    TextTable::GetUIText(data.townID),
-                                    TextTable::GetUIText(data.isClear ? "HistorySuccess" : "HistoryFailed"));
+    return InGame::View::FormatText(
+        TextTable::GetUIText("HistoryTitleFormat"), TextUtility::LevelName(data.levelID, data.townID),
+        TextTable::GetUIText(data.townID), TextTable::GetUIText(data.isClear ? "HistorySuccess" : "HistoryFailed"));
 }
 
 std::string HistoryDate(const std::string& timeStamp) {
@@ -105,7 +106,10 @@ Task<> HistoryDescription::SetupTask(HistoryItemUI* historyUI) {
     m_ssImage->SetSprite(screenShot.value_or(Sprite{}));
     m_ssImage->GetNode().SetActive(screenShot.has_value());
     m_noImage->SetActive(!screenShot.has_value());
-    m_totalMoneyText->SetText(data.totalMoney.str());
+    // In the short form beside the score when the player chose short numbers, else every digit.
+    m_totalMoneyText->SetText(UserData::Instance()->UseCustomNumberTextRp.Value()
+                                  ? Core::ToCustomString(data.totalMoney, 2)
+                                  : data.totalMoney.str());
     m_totalWorkCountText->SetText(std::to_string(data.totalWorkCount));
     m_developmentLevelCountText->SetText(std::to_string(data.developmentLevel));
     ShowResources(*m_useResourcesView, data.useResources);

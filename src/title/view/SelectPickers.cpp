@@ -195,7 +195,7 @@ Task<> SelectLevelUI::SetupTask(int index, std::string townID, bool isLock) {
         co_return;
     m_descriptionText->SetText(TextUtility::LiveTagText(TextTable::Follow(TextTable::GetUIText, level.ID)));
     if (m_gameLevelType == GameLevelType::Normal) {
-        m_levelText->SetText([index] { return FormatNumber(TextTable::GetUIText("LevelText"), index + 1); });
+        m_levelText->SetText([id = level.ID, townID] { return TextUtility::LevelName(id, townID); });
         m_levelImageText->SetText(
             [format = *m_formatImageText, index] { return FormatNumber(format.Resolve(), index + 1); });
         co_await SetupItemTask(token);

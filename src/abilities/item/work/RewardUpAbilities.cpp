@@ -1,5 +1,6 @@
 #include "abilities/item/work/RewardUpAbilities.h"
 
+#include "core/text/TextUtility.h"
 #include "model/rules/BoardQueries.h"
 #include "model/rules/TokenUtility.h"
 
@@ -153,7 +154,7 @@ void ItemEveryCountRewardUpAbility::AddCount() {
 
 void ItemEveryCountRewardUpAbility::UpdateStatusText() {
     const int steps = Item().PermanentAbilityCount;
-    ShowCurrentValue(fmt::format("x{}", steps == 0 ? 1.0f : PercentAfter(steps) / 100.0f));
+    ShowCurrentValue(App::TextUtility::MultiplierText(steps == 0 ? 1.0f : PercentAfter(steps) / 100.0f));
 }
 
 } // namespace Torv::App::InGame::Model

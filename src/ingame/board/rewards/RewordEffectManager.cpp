@@ -1,5 +1,6 @@
 #include "ingame/board/rewards/RewordEffectManager.h"
 
+#include "core/text/TextUtility.h"
 #include "engine/runtime/Palette.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/AssetCatalogue.h"
@@ -14,7 +15,7 @@ constexpr Color k_faded{1, 1, 1, 0};
 /// The box of a buff text, and how far apart the rows of buff texts pop.
 constexpr Vec2 k_buffSize{140, 44};
 constexpr float k_buffRowHeight = 44;
-/// From one buff text of a row to the next: room for a multiplier such as "x1.5" between two raises.
+/// From one buff text of a row to the next: room for a multiplier such as "×1.5" between two raises.
 constexpr float k_buffSpacing = 66;
 /// How far above its flight's start a buff text lands.
 constexpr float k_buffLanding = -8;
@@ -52,7 +53,7 @@ void RewordBuffEffectView::Setup(int value, bool isMul) {
         m_valueText.outlineColor = Theme::k_ink;
         return;
     }
-    m_valueText.SetText(fmt::format("x{:.7g}", static_cast<float>(value) / 100.0f));
+    m_valueText.SetText(App::TextUtility::MultiplierText(static_cast<float>(value) / 100.0f));
     m_valueText.SetColor(Palette::Get(MultiplierColor(value)));
     // The palette's colours are made to read on light ground.
     m_valueText.outlineColor = Theme::k_lightInk;

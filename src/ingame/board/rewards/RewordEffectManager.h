@@ -22,7 +22,7 @@ constexpr TrailEffectType TrailOf(Data::TokenType type) {
     return static_cast<TrailEffectType>(static_cast<int>(TrailEffectType::Token1) + static_cast<int>(type));
 }
 
-/// One small "+5" or "x1.5" that pops out of a flight.
+/// One small "+5" or "×1.5" that pops out of a flight.
 class RewordBuffEffectView : public Component {
 public:
     explicit RewordBuffEffectView(Label& valueText) : m_valueText(valueText) {}

@@ -4,6 +4,7 @@
 #include "core/save/UserData.h"
 #include "core/settings/LevelSetting.h"
 #include "core/settings/StageSetting.h"
+#include "core/text/TextUtility.h"
 #include "ui/assets/AssetLoadUtility.h"
 
 #include "ingame/cards/ItemStatusUI.h"
@@ -34,7 +35,8 @@ Task<> StageInfoView::SetupTask() {
 
     const bool isNormal = level->Type == GameLevelType::Normal;
     if (isNormal)
-        m_parts.levelText->SetText(level->ID);
+        m_parts.levelText->SetText(
+            [id = level->ID, town = playData.TownID] { return TextUtility::LevelName(id, town); });
     m_parts.levelText->GetNode().SetActive(isNormal);
 
     const Handle<StageInfoView> self(this);

@@ -17,9 +17,6 @@ constexpr int k_menuLayer = Layout::k_windowLayer + 2;
 constexpr int k_pagesLayer = Layout::k_windowLayer + 4;
 constexpr int k_pageCount = 3;
 
-constexpr Color k_gainColor = Color::FromRgb(0x2F7D32);
-constexpr Color k_lossColor = Color::FromRgb(0xC0392B);
-
 /// "in" pops the panel up and "out" fades the window away, on real time; the views show and hide the window.
 ClipPlayer& AddPopClips(Node& window, Node& panel) {
     auto& clips = window.Add<ClipPlayer>();
@@ -149,9 +146,6 @@ ResourceRecordView& AddResources(Node& parent, const std::string& name, float wi
         labels[static_cast<std::size_t>(i)] = &label;
     }
     auto& view = row.GetNode().Add<ResourceRecordView>(*labels[0], *labels[1], *labels[2]);
-    view.m_positiveColor = k_gainColor;
-    view.m_negativeColor = k_lossColor;
-    view.m_defaultColor = k_softInk;
     return view;
 }
 
@@ -259,14 +253,17 @@ PlayRecordView& BuildRunPage(Node& window) {
     auto& works = AddNumber(AddStatLine(lines, "Works", "RecordRunWorks", width), false);
     Label& level = AddStatLine(lines, "Development", "RecordRunDevelopment", width);
 
-    const auto addResourceLine = [&lines](const std::string& name, const std::string& key) -> ResourceRecordView& {
+    const auto addResourceLine = [&lines](const std::string& name, const std::string& key,
+                                          ResourceFlow flow) -> ResourceRecordView& {
         Node& line = AddCaptionLine(lines, name, key, width, 400);
         ResourceRecordView& view = AddResources(line, "Values", 480);
         view.GetNode().Place({1, 0.5f}, {-28, 0}, {480, 56});
+        view.ShowAs(flow);
         return view;
     };
-    ResourceRecordView& used = addResourceLine("Used", "RecordUsed");
-    ResourceRecordView& gained = addResourceLine("Gained", "RecordGained");
+    // Gains before uses, as in the history.
+    ResourceRecordView& gained = addResourceLine("Gained", "RecordGained", ResourceFlow::Gained);
+    ResourceRecordView& used = addResourceLine("Used", "RecordUsed", ResourceFlow::Used);
 
     Node& items = AddPanel(lines, "Items", {width, 250}, PanelStyle::Inset).GetNode();
     AddLabel(items, "Caption", UIText("RecordItems"), {400, 52}, TextStyle::Body)

@@ -4,6 +4,7 @@
 #include "core/settings/FacilitySetting.h"
 #include "core/settings/ItemSetting.h"
 #include "core/text/TextTable.h"
+#include "engine/runtime/Palette.h"
 #include "engine/scene/Ease.h"
 #include "engine/scene/Tween.h"
 #include "ingame/InGameLayout.h"
@@ -30,6 +31,14 @@ constexpr int Kind(ResourceType type) {
 } // namespace
 
 // Resource rows
+
+void ResourceRecordView::ShowAs(ResourceFlow flow) {
+    const Color gain = Palette::Get(PaletteEntry::Green);
+    const Color loss = Palette::Get(PaletteEntry::Red);
+    m_positiveColor = flow == ResourceFlow::Gained ? gain : loss;
+    m_negativeColor = flow == ResourceFlow::Gained ? loss : gain;
+    m_defaultColor = Theme::k_softInk;
+}
 
 void ResourceRecordView::SetResourceData(int resource1, int resource2, int resource3) {
     ApplyText(m_resource1Text, resource1);
