@@ -151,8 +151,7 @@ public:
     /// tokens until a deal has such a card; null, and a failure, when none came.
     View::FacilitySelectUI*
     HoldCard(const std::function<bool(const Settings::FacilitySetting::FacilityData&)>& wanted) {
-        constexpr int k_redraws = 15;
-        for (int redraw = 0; redraw <= k_redraws; ++redraw) {
+        while (true) {
             const auto& cards = Draw().Cards();
             const auto card = std::ranges::find_if(cards, [&](const auto* card) {
                 const auto* row = Settings::FacilitySetting::Instance()->FindFacilityData(card->FacilityData()->ID);
@@ -165,16 +164,21 @@ public:
                 }
                 return *card;
             }
-            const auto* dealt = deal.FacilityDataList.empty() ? nullptr : deal.FacilityDataList.front().get();
-            if (!GetEngine().Tap(DrawButton("Relottery")) ||
-                !GetEngine().StepUntil(
-                    [&] {
-                        return !deal.FacilityDataList.empty() && deal.FacilityDataList.front().get() != dealt &&
-                               IsDrawOpen() && !Draw().Cards().empty();
-                    },
-                    5))
+            if (Tokens(TokenType::FacilityRelottery) < 1)
                 break;
-            GetEngine().StepSeconds(0.5f);
+            const auto* dealt = deal.FacilityDataList.empty() ? nullptr : deal.FacilityDataList.front().get();
+            // The new deal has come when the cards show it.
+            const auto isDealt = [&] {
+                const auto& shown = Draw().Cards();
+                return !deal.FacilityDataList.empty() && deal.FacilityDataList.front().get() != dealt && IsDrawOpen() &&
+                       std::ssize(shown) == std::ssize(deal.FacilityDataList) &&
+                       std::ranges::all_of(shown, [&](const auto* c) {
+                           return c->FacilityData()->ID == deal.FacilityDataList.at(c->Index())->ID;
+                       });
+            };
+            if (!GetEngine().Tap(DrawButton("Relottery")) || !GetEngine().StepUntil(isDealt, 5))
+                break;
+            GetEngine().StepSeconds(1);
         }
         ADD_FAILURE() << "no card of the facility wanted can be held";
         return nullptr;
@@ -278,6 +282,7 @@ const Decision k_decisions[] = {
      [](PlayerDecisionTest& t) {
          // A held card comes back in the next deal, by when the same facility stands on the board.
          t.SkipFirstDraw();
+         t.GiveTokens(TokenType::FacilityRelottery, 40);
          t.WaitForDraw();
          const auto* held = t.HoldCard([](const auto& row) { return row.MaxLevel >= 2 && !row.IsStable; });
          ASSERT_TRUE(held);
