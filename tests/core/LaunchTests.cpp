@@ -91,7 +91,7 @@ TEST_F(Launch, BadMasterDataFailsTheLaunchAndSaysWhere) {
     EXPECT_FALSE(userData.Store().Exists("UserData"));
 }
 
-TEST_F(Launch, WorkersThatCouldNotReachTheBoardFailTheLaunch) {
+TEST_F(Launch, DataThatARunCouldNotPlayFailsTheLaunch) {
     const auto edited = [&](const char* file, std::string_view from, std::string_view to) {
         std::string text = ReadFile(data.Path() / file);
         const auto at = text.find(from);
@@ -105,6 +105,22 @@ TEST_F(Launch, WorkersThatCouldNotReachTheBoardFailTheLaunch) {
          "TileSetting.json: each start position needs its first cell"},
         {"StageSetting.csv", edited("StageSetting.csv", "\n0,1,80,40,2,1,1,6,,0", "\n0,1,80,40,2,1,1,6,1/4,0"),
          "StageSetting.csv, level 0 stage 1: AddCharacterPositions names start 4, of 0 to 3"},
+        {"StageSetting.csv", edited("StageSetting.csv", "\n1,2,670,70,3,1,1,6,,0", ""),
+         "StageSetting.csv, level 1 of Level1: stage 2 of 0 to 8 is missing"},
+        {"StageSetting.csv", edited("StageSetting.csv", "\n1,2,670,", "\n1,1,670,"),
+         "StageSetting.csv, level 1 of Level1: stage 1 has 2 rows\n"
+         "StageSetting.csv, level 1 of Level1: stage 2 of 0 to 9 is missing"},
+        {"LevelSetting.csv", edited("LevelSetting.csv", "\nLevel1,Normal,1,", "\nLevel1,Normal,99,"),
+         "LevelSetting.csv, Level1: no stage rows with Level 99 in StageSetting.csv"},
+        {"GameSetting.json", edited("GameSetting.json", "[0, 45, 35, 16, 4]", "[0, 45]"),
+         "GameSetting.json: RandomChengeRarityWeight needs one weight per rarity 0 to 4"},
+        {"FacilitySetting.csv",
+         edited("FacilitySetting.csv", "\nWaterWheel,Normal,False,True,True,False,2,3,WaterWheel,1,",
+                "\nWaterWheel,Normal,False,True,True,False,3,3,WaterWheel,0,"),
+         "FacilitySetting.csv, WaterWheel: Rarity 0 is not 1 to 4\n"
+         "FacilitySetting.csv, WaterWheel: no row for level 3 in FacilityLevelSetting.csv"},
+        {"ItemSetting.csv", edited("ItemSetting.csv", "\nSolarCell,", "\nWaterWheel,"),
+         "ItemSetting.csv, WaterWheel: the ID is already a row of FacilitySetting.csv"},
     };
     for (const auto& [file, text, message] : cases) {
         const std::string original = ReadFile(data.Path() / file);
@@ -119,6 +135,8 @@ TEST_F(Launch, CellsFollowTheImportRules) {
     Put("FacilitySetting.csv",
         k_facilityHeader +
             "A,ForceMoveLeft,True,True,False,False,2,,Pic,4,\nA,Normal,True,False,False,False,1,1,B,1,5\n");
+    Put("FacilityLevelSetting.csv", "ID,FacilityID,Level,WorkTime,WorkReward,WorkCoolTime,DevelopmentLevel,"
+                                    "AbilityRengeType,AbilityIDList\nA_1,A,1,3,5,0.5,,,\nA_2,A,2,3,5,0.5,,,\n");
     Put("FacilityGroupSetting.csv", "ID,IconIDs\nG,A/B\nPrinterIgnoreFacilityGroup,C\nEmpty,\n");
     Put("ItemSetting.csv", "ID,Type,AbilityIDList,Prefab,Price,Rarity\nI,Level,X/Y,Pic,7,2\n");
     loader.LoadSettings(data.Path());

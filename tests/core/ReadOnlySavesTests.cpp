@@ -7,8 +7,13 @@
 #include "support/GameSession.h"
 #include "support/LogCapture.h"
 
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <map>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace Torv::App {
@@ -25,57 +30,55 @@ std::map<std::string, std::string> Contents(const std::filesystem::path& folder)
     return files;
 }
 
-/// Makes every folder below `root` read-only while it lives. Root may write anywhere, so a process with its powers
-/// hands the tree to nobody and acts as nobody meanwhile.
-class ReadOnlyTree {
+/// Holds this thread to the permissions of files while it lives. Root passes over them by two capabilities, which
+/// leave its effective set meanwhile: it still reads and writes what its owner may, and only that, so it needs no other
+/// user, who might not reach the build's own files. The game does its file work on the main thread.
+class PermissionsBind {
 public:
-    explicit ReadOnlyTree(std::filesystem::path root) : m_root(std::move(root)) {
-        if (m_isRoot) {
-            constexpr uid_t k_nobody = 65534;
-            std::filesystem::permissions(m_root,
-                                         std::filesystem::perms::owner_all | std::filesystem::perms::others_exec,
-                                         std::filesystem::perm_options::replace);
-            Chown(k_nobody);
-            EXPECT_EQ(::setegid(k_nobody), 0);
-            EXPECT_EQ(::seteuid(k_nobody), 0);
-        }
-        SetWritable(false);
+    PermissionsBind() {
+        Get();
+        m_original = m_data;
+        constexpr std::uint32_t k_passOver = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+        m_data[0].effective &= ~k_passOver;
+        Set();
     }
-    ReadOnlyTree(ReadOnlyTree&&) = delete;
-    ~ReadOnlyTree() {
-        SetWritable(true);
-        if (m_isRoot) {
-            EXPECT_EQ(::seteuid(0), 0);
-            EXPECT_EQ(::setegid(0), 0);
-            Chown(0);
-        }
+    PermissionsBind(PermissionsBind&&) = delete;
+    ~PermissionsBind() {
+        m_data = m_original;
+        Set();
     }
 
 private:
-    void ForEachFolder(const std::function<void(const std::filesystem::path&)>& action) const {
-        action(m_root);
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_root))
-            if (entry.is_directory())
-                action(entry.path());
-    }
+    void Get() { EXPECT_EQ(::syscall(SYS_capget, &m_header, m_data.data()), 0) << std::strerror(errno); }
+    void Set() { EXPECT_EQ(::syscall(SYS_capset, &m_header, m_data.data()), 0) << std::strerror(errno); }
+
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> m_data{};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> m_original{};
+};
+
+/// Makes every folder below `root` read-only while it lives, for root too.
+class ReadOnlyTree {
+public:
+    explicit ReadOnlyTree(std::filesystem::path root) : m_root(std::move(root)) { SetWritable(false); }
+    ReadOnlyTree(ReadOnlyTree&&) = delete;
+    ~ReadOnlyTree() { SetWritable(true); }
+
+private:
     void SetWritable(bool writable) const {
-        ForEachFolder([&](const std::filesystem::path& folder) {
+        const auto change = [&](const std::filesystem::path& folder) {
             std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
                                          writable ? std::filesystem::perm_options::add
                                                   : std::filesystem::perm_options::remove);
-        });
-    }
-    void Chown(uid_t owner) const {
-        const auto change = [&](const std::filesystem::path& path) {
-            EXPECT_EQ(::chown(path.c_str(), owner, owner), 0);
         };
         change(m_root);
         for (const auto& entry : std::filesystem::recursive_directory_iterator(m_root))
-            change(entry.path());
+            if (entry.is_directory())
+                change(entry.path());
     }
 
     std::filesystem::path m_root;
-    bool m_isRoot = ::geteuid() == 0;
+    PermissionsBind m_bind;
 };
 
 struct ReadOnlySaves : Testing::CoreFixture, IScreenCapture {

@@ -147,19 +147,44 @@ public:
         }
         return std::nullopt;
     }
-    /// Taps the hold mark of the first card that shows one; null, and a failure, when no card can be held.
+    /// Taps the hold mark of a card that shows one and whose facility passes `wanted`, re-drawing with the player's
+    /// tokens until a deal has such a card; null, and a failure, when none came.
+    View::FacilitySelectUI*
+    HoldCard(const std::function<bool(const Settings::FacilitySetting::FacilityData&)>& wanted) {
+        while (true) {
+            const auto& cards = Draw().Cards();
+            const auto card = std::ranges::find_if(cards, [&](const auto* card) {
+                const auto* row = Settings::FacilitySetting::Instance()->FindFacilityData(card->FacilityData()->ID);
+                return card->IsHoldMarkShown() && row && wanted(*row);
+            });
+            if (card != cards.end()) {
+                if (!GetEngine().Tap(*(*card)->GetParts().holdImage)) {
+                    ADD_FAILURE() << "the hold mark cannot be tapped";
+                    return nullptr;
+                }
+                return *card;
+            }
+            if (Tokens(TokenType::FacilityRelottery) < 1)
+                break;
+            const auto* dealt = deal.FacilityDataList.empty() ? nullptr : deal.FacilityDataList.front().get();
+            // The new deal has come when the cards show it.
+            const auto isDealt = [&] {
+                const auto& shown = Draw().Cards();
+                return !deal.FacilityDataList.empty() && deal.FacilityDataList.front().get() != dealt && IsDrawOpen() &&
+                       std::ssize(shown) == std::ssize(deal.FacilityDataList) &&
+                       std::ranges::all_of(shown, [&](const auto* c) {
+                           return c->FacilityData()->ID == deal.FacilityDataList.at(c->Index())->ID;
+                       });
+            };
+            if (!GetEngine().Tap(DrawButton("Relottery")) || !GetEngine().StepUntil(isDealt, 5))
+                break;
+            GetEngine().StepSeconds(1);
+        }
+        ADD_FAILURE() << "no card of the facility wanted can be held";
+        return nullptr;
+    }
     View::FacilitySelectUI* HoldFirstHoldable() {
-        const auto& cards = Draw().Cards();
-        const auto holdable = std::ranges::find_if(cards, [](const auto* card) { return card->IsHoldMarkShown(); });
-        if (holdable == cards.end()) {
-            ADD_FAILURE() << "no card can be held";
-            return nullptr;
-        }
-        if (!GetEngine().Tap(*(*holdable)->GetParts().holdImage)) {
-            ADD_FAILURE() << "the hold mark cannot be tapped";
-            return nullptr;
-        }
-        return *holdable;
+        return HoldCard([](const auto&) { return true; });
     }
     int SlotOf(int entry) {
         const auto& cards = Draw().Cards();
@@ -256,8 +281,10 @@ const Decision k_decisions[] = {
     {"LevelUp",
      [](PlayerDecisionTest& t) {
          // A held card comes back in the next deal, by when the same facility stands on the board.
+         t.SkipFirstDraw();
+         t.GiveTokens(TokenType::FacilityRelottery, 40);
          t.WaitForDraw();
-         const auto* held = t.HoldFirstHoldable();
+         const auto* held = t.HoldCard([](const auto& row) { return row.MaxLevel >= 2 && !row.IsStable; });
          ASSERT_TRUE(held);
          const int entry = held->Index();
          const std::string id = t.deal.FacilityDataList.at(entry)->ID;
@@ -329,12 +356,14 @@ const Decision k_decisions[] = {
      [](PlayerDecisionTest& t) {
          t.WaitForDraw();
          auto& picker = t.View<View::TileSelectView>();
-         const int entry = t.Draw().Cards().front()->Index();
+         const auto card = t.CardFor(t.k_c, [](const auto&) { return true; });
+         ASSERT_TRUE(card);
+         const int entry = card->first;
          const std::string id = t.deal.FacilityDataList.at(entry)->ID;
-         t.Choose(t.CardOf(0), [&] { return picker.GetParts().overlay.root->IsActive(); });
+         t.Choose(t.CardOf(t.SlotOf(entry)), [&] { return picker.GetParts().overlay.root->IsActive(); });
          ASSERT_TRUE(t.GetEngine().Tap(picker.GetParts().cancelButton->GetNode()));
          ASSERT_TRUE(t.GetEngine().StepUntil([&] { return t.IsDrawOpen(); }, 3));
-         EXPECT_EQ(t.Draw().Cards().front()->FacilityData()->ID, id);
+         EXPECT_EQ(t.Draw().Cards().at(static_cast<std::size_t>(t.SlotOf(entry)))->FacilityData()->ID, id);
          EXPECT_TRUE(t.IsPaused());
          t.ExpectAgreement();
          // The cards still ask for their confirmation as before.
@@ -413,7 +442,9 @@ const Decision k_decisions[] = {
          EXPECT_TRUE(t.IsDrawOpen());
          EXPECT_FALSE(t.Board().IsColliderEnabled());
          // The confirmation is back as it was: the card still wants its second tap.
-         t.Place(t.Draw().Cards().front()->Index(), t.k_c);
+         const auto card = t.CardFor(t.k_c, [](const auto&) { return true; });
+         ASSERT_TRUE(card);
+         t.Place(card->first, t.k_c);
          t.ExpectAgreement();
      }},
     {"BuyAnItem",

@@ -78,12 +78,38 @@ foreach(expected
   endif()
 endforeach()
 
-# Data that the game itself refuses at load stops the check there, in the game's words: a first cell off the board.
+# Data that the game itself refuses at load stops the check there, in the game's words, a line for each: a first cell
+# off the board,
 file(READ ${copy}/data/TileSetting.json tiles)
 string(REPLACE "{\"x\": 2, \"y\": 4}" "{\"x\": 2, \"y\": 5}" tiles "${tiles}")
 file(WRITE ${copy}/data/TileSetting.json "${tiles}")
+# Level1 without its stage 2, and a level with no stage rows at all,
+file(READ ${copy}/data/StageSetting.csv stageRows)
+string(REGEX REPLACE "\n1,2,[^\n]*" "" stageRows "${stageRows}")
+file(WRITE ${copy}/data/StageSetting.csv "${stageRows}")
+append(data/LevelSetting.csv "Stageless,Normal,99,,Level1,,,,")
+# random changes weighed for rarities 0 and 1 alone,
+file(READ ${copy}/data/GameSetting.json game)
+string(REPLACE "\"RandomChengeRarityWeight\": [0, 45, 35, 16, 4]" "\"RandomChengeRarityWeight\": [0, 45]" game "${game}")
+file(WRITE ${copy}/data/GameSetting.json "${game}")
+# a facility of rarity 5 whose second level has no row,
+append(data/FacilitySetting.csv "Oddity,Normal,True,False,False,False,2,3,WaterWheel,5,100")
+append(data/FacilityLevelSetting.csv "Oddity_1,Oddity,1,3,5,0.5,1,None,")
+# and an item named like a facility.
+append(data/ItemSetting.csv "WaterWheel,Normal,SolarCell_a,SolarCell,3,1")
 execute_process(COMMAND ${CHECK} ${copy} OUTPUT_VARIABLE out RESULT_VARIABLE result)
-set(expected "data: the game cannot load its master data: TileSetting.json: the first cell \\(2, 5\\) is off the board")
-if(result EQUAL 0 OR NOT out MATCHES "${expected}")
-  message(FATAL_ERROR "No line matches \"${expected}\" in:\n${out}")
+if(result EQUAL 0)
+  message(FATAL_ERROR "The assets that the game refuses passed:\n${out}")
 endif()
+foreach(expected
+    "TileSetting.json: the first cell \\(2, 5\\) is off the board"
+    "StageSetting.csv, level 1 of Level1: stage 2 of 0 to [0-9]+ is missing"
+    "LevelSetting.csv, Stageless: no stage rows with Level 99"
+    "GameSetting.json: RandomChengeRarityWeight needs one weight per rarity 0 to 4"
+    "FacilitySetting.csv, Oddity: Rarity 5 is not 1 to 4"
+    "FacilitySetting.csv, Oddity: no row for level 2 in FacilityLevelSetting.csv"
+    "ItemSetting.csv, WaterWheel: the ID is already a row of FacilitySetting.csv")
+  if(NOT out MATCHES "data: the game cannot load its master data: ${expected}")
+    message(FATAL_ERROR "No line matches \"${expected}\" in:\n${out}")
+  endif()
+endforeach()

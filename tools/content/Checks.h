@@ -28,6 +28,10 @@ inline const std::string k_shopFile = "data/ShopSetting.json";
 inline const std::string k_tileFile = "data/TileSetting.json";
 inline const std::string k_testFile = "data/TestSetting.json";
 
+// What a run could not play (gaps in the stage rows, a facility's missing level row or rarity, weights too short to
+// index, an ID of two tables, the workers' start positions) the game's own load refuses, and the check reports those
+// findings before any of these runs.
+
 /// IDs, rows and values that the tables name of one another, and the pictures they name.
 void CheckReferences(Findings& findings);
 /// What each town and level can deal: facilities, shop offers, capsules and prices.

@@ -4,6 +4,7 @@
 #include "engine/runtime/Paths.h"
 
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace Torv::Content {
 namespace {
@@ -14,7 +15,10 @@ int Run(const std::filesystem::path& assets) {
     try {
         loader.LoadSettings(findings.Assets() / "data");
     } catch (const std::exception& error) {
-        findings.InFile("data", "the game cannot load its master data: {}", error.what());
+        // The load names each problem on a line of its own.
+        std::istringstream problems(error.what());
+        for (std::string problem; std::getline(problems, problem);)
+            findings.InFile("data", "the game cannot load its master data: {}", problem);
         return 1;
     }
     CheckReferences(findings);

@@ -44,18 +44,10 @@ void CheckFacilities(Findings& findings) {
         const std::size_t index = IndexOf(facilities, row);
         if (!seen.insert(row.ID).second)
             findings.AtRow(k_facilityFile, index, "{} is listed twice", row.ID);
-        if (row.Rarity < 1 || row.Rarity > 4)
-            findings.AtRow(k_facilityFile, index, "{}: Rarity {} is not 1 to 4", row.ID, row.Rarity);
         if (row.Weight < 0)
             findings.AtRow(k_facilityFile, index, "{}: Weight {} is below 0", row.ID, row.Weight);
-        if (row.MaxLevel < 1)
-            findings.AtRow(k_facilityFile, index, "{}: MaxLevel {} is below 1", row.ID, row.MaxLevel);
         if (row.IsWork && row.MaxWorkerCount < 1)
             findings.AtRow(k_facilityFile, index, "{}: a workplace for {} workers", row.ID, row.MaxWorkerCount);
-        for (int level = 1; level <= row.MaxLevel; ++level)
-            if (!FacilityLevelSetting::Instance()->FindFacilityLevelData(row.ID, level))
-                findings.AtRow(k_facilityFile, index, "{} has no row for level {} in FacilityLevelSetting.csv", row.ID,
-                               level);
         CheckPicture(findings, k_facilityFile, index, FacilitySetting::GetSpriteAddress(row));
     }
     seen.clear();
@@ -202,11 +194,6 @@ void CheckLevels(Findings& findings) {
         CheckList(findings, k_levelFile, index, "IgnoreCapsuleList", row.IgnoreCapsuleList, "a special", IsSpecial);
         CheckPicture(findings, k_levelFile, index, LevelSetting::GetSpriteAddress(row));
         const int count = stages.StageCount(row.StageIndex);
-        if (count == 0)
-            findings.AtRow(k_levelFile, index, "{}: no stage rows with Level {}", row.ID, row.StageIndex);
-        for (int stage = 0; stage < count; ++stage)
-            if (!stages.GetStageData(row.StageIndex, stage))
-                findings.AtRow(k_levelFile, index, "{}: stage {} of {} is missing", row.ID, stage, count);
         if (row.Type == GameLevelType::Challenge && count < 10)
             findings.AtRow(k_levelFile, index, "{}: a challenge needs ten stage rows, not {}", row.ID, count);
         for (const auto& other : levels)
@@ -221,8 +208,6 @@ void CheckLevels(Findings& findings) {
         const std::size_t index = IndexOf(stages.StageDataList, row);
         if (row.TargetAmount < 1 || row.TimeLimit < 1)
             findings.AtRow(k_stageFile, index, "target {} in {} seconds", row.TargetAmount, row.TimeLimit);
-        if (stages.GetStageData(row.Level, row.Stage) != &row)
-            findings.AtRow(k_stageFile, index, "a second row for level {} stage {}", row.Level, row.Stage);
         if (std::ranges::none_of(levels, [&](const auto& level) { return level.StageIndex == row.Level; }))
             findings.AtRow(k_stageFile, index, "no level plays the stage rows of Level {}", row.Level);
     }
@@ -230,32 +215,16 @@ void CheckLevels(Findings& findings) {
 
 void CheckSingleValues(Findings& findings) {
     const auto& game = *GameSetting::Instance();
-    for (const auto& [name, weights] : {std::pair{"RarityWeight1", &game.RarityWeight1},
-                                        {"RarityWeight2", &game.RarityWeight2},
-                                        {"RarityWeight3", &game.RarityWeight3},
-                                        {"RarityWeight4", &game.RarityWeight4}})
-        if (weights->size() < static_cast<std::size_t>(WeightedStageCount))
-            findings.InFile(k_gameFile, "{} has {} entries, not {}", name, weights->size(), WeightedStageCount);
-    if (game.RandomChengeRarityWeight.size() < 5)
-        findings.InFile(k_gameFile, "RandomChengeRarityWeight needs one weight per rarity 0 to 4");
     if (game.RandomItemRarityWeight.size() < 4)
         findings.InFile(k_gameFile, "RandomItemRarityWeight needs one weight per rarity 0 to 3");
     if (game.RewordStagingCoinCountList.size() != 3 || !std::ranges::is_sorted(game.RewordStagingCoinCountList))
         findings.InFile(k_gameFile, "RewordStagingCoinCountList needs three rising payouts");
-    if (game.GameSpeedList.size() < 2)
-        findings.InFile(k_gameFile, "GameSpeedList needs a pause and a speed");
     const auto& shop = *ShopSetting::Instance();
-    for (const auto& [name, weights] : {std::pair{"ItemRarityWeight1", &shop.ItemRarityWeight1},
-                                        {"ItemRarityWeight2", &shop.ItemRarityWeight2},
-                                        {"ItemRarityWeight3", &shop.ItemRarityWeight3}})
-        if (weights->size() < static_cast<std::size_t>(WeightedStageCount))
-            findings.InFile(k_shopFile, "{} has {} entries, not {}", name, weights->size(), WeightedStageCount);
     if (shop.CapsuleRarityWeight.size() != 5)
         findings.InFile(k_shopFile, "CapsuleRarityWeight needs one weight per rarity 0 to 4");
     if (shop.LotteryItemCount > 4)
         findings.InFile(k_shopFile, "the fallback items cover four item slots, not {}", shop.LotteryItemCount);
     const auto& tiles = *TileSetting::Instance();
-    // The workers' start positions are checked by the game's own load, which refuses them before this runs.
     if (!tiles.DefaultGroundID.empty() && !GroundSetting::Instance()->FindGroundData(tiles.DefaultGroundID))
         findings.InFile(k_tileFile, "DefaultGroundID {} is not a ground", tiles.DefaultGroundID);
     // Named by the rules themselves.

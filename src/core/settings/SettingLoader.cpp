@@ -3,6 +3,10 @@
 #include "core/settings/TableReader.h"
 #include "engine/storage/JsonRecord.h"
 
+#include <fmt/ranges.h>
+#include <map>
+#include <set>
+
 namespace Torv::Core {
 namespace {
 
@@ -181,32 +185,103 @@ Setting ReadValues(const Path& file) {
     return FromJson<Setting>(json, name + ": $");
 }
 
+/// The problems of a load that every value could be read for. Each names its file and, where it has one, its row.
+using Problems = std::vector<std::string>;
+
+template <class... Args>
+void Report(Problems& problems, fmt::format_string<Args...> format, Args&&... args) {
+    problems.push_back(fmt::format(format, std::forward<Args>(args)...));
+}
+
 /// A worker enters the board from a start position and steps first onto its first cell; an ability adds workers at
 /// the first start position.
-void CheckStartPositions(const TileSetting& tiles, const StageSetting& stages) {
+void CheckStartPositions(Problems& problems, const TileSetting& tiles, const StageSetting& stages) {
     const auto& starts = tiles.StartCharacterPostionIndex;
     const auto& firsts = tiles.FirstCharacterPostionIndex;
     if (starts.empty())
-        throw DataError("TileSetting.json: there is no start position for the workers");
+        Report(problems, "TileSetting.json: there is no start position for the workers");
     if (firsts.size() != starts.size())
-        throw DataError("TileSetting.json: each start position needs its first cell");
+        Report(problems, "TileSetting.json: each start position needs its first cell");
     for (const auto& cell : firsts)
         if (!tiles.IsOnBoard(cell.x, cell.y))
-            throw DataError(fmt::format("TileSetting.json: the first cell ({}, {}) is off the board", cell.x, cell.y));
+            Report(problems, "TileSetting.json: the first cell ({}, {}) is off the board", cell.x, cell.y);
     const int count = static_cast<int>(starts.size());
     for (const auto& row : stages.StageDataList)
         for (const int position : row.AddCharacterPositions)
             if (position < 0 || position >= count)
-                throw DataError(fmt::format("StageSetting.csv, level {} stage {}: AddCharacterPositions names start "
-                                            "{}, of 0 to {}",
-                                            row.Level, row.Stage, position, count - 1));
+                Report(problems,
+                       "StageSetting.csv, level {} stage {}: AddCharacterPositions names start {}, of 0 to {}",
+                       row.Level, row.Stage, position, count - 1);
+}
+
+/// A run plays stage min(s, n - 1) of its level's n stage rows, so those rows number the stages 0 to n - 1, once each.
+void CheckStages(Problems& problems, const LevelSetting& levels, const StageSetting& stages) {
+    std::set<int> checked;
+    for (const auto& level : levels.LevelDataList) {
+        const int count = stages.StageCount(level.StageIndex);
+        if (count == 0) {
+            Report(problems, "LevelSetting.csv, {}: no stage rows with Level {} in StageSetting.csv", level.ID,
+                   level.StageIndex);
+            continue;
+        }
+        if (!checked.insert(level.StageIndex).second)
+            continue;
+        std::vector<int> rows(static_cast<std::size_t>(count));
+        for (const auto& row : stages.StageDataList)
+            if (row.Level == level.StageIndex && row.Stage >= 0 && row.Stage < count)
+                ++rows[static_cast<std::size_t>(row.Stage)];
+        for (int stage = 0; stage < count; ++stage) {
+            if (rows[static_cast<std::size_t>(stage)] == 0)
+                Report(problems, "StageSetting.csv, level {} of {}: stage {} of 0 to {} is missing", level.StageIndex,
+                       level.ID, stage, count - 1);
+            else if (rows[static_cast<std::size_t>(stage)] > 1)
+                Report(problems, "StageSetting.csv, level {} of {}: stage {} has {} rows", level.StageIndex, level.ID,
+                       stage, rows[static_cast<std::size_t>(stage)]);
+        }
+    }
+}
+
+/// A facility is dealt by its rarity, placed at level 1 and raised to its MaxLevel, each level by its own row.
+void CheckFacilities(Problems& problems, const FacilitySetting& facilities, const FacilityLevelSetting& levels) {
+    for (const auto& row : facilities.FacilityDataList) {
+        if (row.Rarity < 1 || row.Rarity > 4)
+            Report(problems, "FacilitySetting.csv, {}: Rarity {} is not 1 to 4", row.ID, row.Rarity);
+        if (row.MaxLevel < 1)
+            Report(problems, "FacilitySetting.csv, {}: MaxLevel {} is below 1", row.ID, row.MaxLevel);
+        for (int level = 1; level <= std::max(row.MaxLevel, 1); ++level)
+            if (!levels.FindFacilityLevelData(row.ID, level))
+                Report(problems, "FacilitySetting.csv, {}: no row for level {} in FacilityLevelSetting.csv", row.ID,
+                       level);
+    }
+}
+
+/// The IDs of the things that a run deals, holds and sells, and of its levels and towns, name one row of one table:
+/// the abilities, the texts and the saves name them without saying of which kind.
+void CheckSharedIDs(Problems& problems, const MasterData& data) {
+    std::map<std::string_view, std::string_view> owners;
+    const auto claim = [&](std::string_view file, const auto& rows) {
+        std::set<std::string_view> own;
+        for (const auto& row : rows) {
+            if (!own.insert(row.ID).second)
+                continue;
+            const auto [owner, isNew] = owners.try_emplace(row.ID, file);
+            if (!isNew)
+                Report(problems, "{}, {}: the ID is already a row of {}", file, row.ID, owner->second);
+        }
+    };
+    claim("FacilitySetting.csv", data.Facility.FacilityDataList);
+    claim("ItemSetting.csv", data.Item.ItemDataList);
+    claim("SpecialSetting.csv", data.Special.SpecialDataList);
+    claim("GroundSetting.csv", data.Ground.GroundDataList);
+    claim("LevelSetting.csv", data.Level.LevelDataList);
+    claim("TownSetting.csv", data.Town.TownDataList);
 }
 
 /// Refuses the values that a run would use as sizes or index without a check.
-void CheckValues(const MasterData& data) {
-    const auto require = [](bool condition, std::string_view problem) {
+void CheckValues(Problems& problems, const MasterData& data) {
+    const auto require = [&](bool condition, std::string_view problem) {
         if (!condition)
-            throw DataError(std::string(problem));
+            problems.emplace_back(problem);
     };
     const auto coversStages = [](const auto&... lists) { return ((std::ssize(lists) >= WeightedStageCount) && ...); };
     const auto& shop = data.Shop;
@@ -218,7 +293,20 @@ void CheckValues(const MasterData& data) {
     require(coversStages(game.RarityWeight1, game.RarityWeight2, game.RarityWeight3, game.RarityWeight4),
             "GameSetting.json: each RarityWeight needs ten entries");
     require(game.GameSpeedList.size() >= 2, "GameSetting.json: GameSpeedList needs at least two entries");
-    CheckStartPositions(data.Tile, data.Stage);
+    require(game.RandomChengeRarityWeight.size() >= 5,
+            "GameSetting.json: RandomChengeRarityWeight needs one weight per rarity 0 to 4");
+}
+
+/// Throws one `DataError` with every problem found, one a line.
+void CheckMasterData(const MasterData& data) {
+    Problems problems;
+    CheckValues(problems, data);
+    CheckStartPositions(problems, data.Tile, data.Stage);
+    CheckStages(problems, data.Level, data.Stage);
+    CheckFacilities(problems, data.Facility, data.FacilityLevel);
+    CheckSharedIDs(problems, data);
+    if (!problems.empty())
+        throw DataError(fmt::format("{}", fmt::join(problems, "\n")));
 }
 
 } // namespace
@@ -242,7 +330,7 @@ void SettingLoader::LoadSettings(const Path& folder) {
     data->Tile = ReadValues<TileSetting>(folder / "TileSetting.json");
     data->Game = ReadValues<GameSetting>(folder / "GameSetting.json");
     data->Test = ReadValues<TestSetting>(folder / "TestSetting.json");
-    CheckValues(*data);
+    CheckMasterData(*data);
 
     m_settingFiles = std::move(data);
     for (const auto& [name, asset] : m_settingFiles->Assets()) {
