@@ -289,7 +289,8 @@ TEST_P(SettlementTest, NoWayOutOfTheSceneCutsTheStageEndsSettlementShort) {
             }
             if (hasLeft())
                 return true;
-            if (!Menu().IsOpen())
+            // The result's choice is made once it can be, with its map button up, so that its peek comes first.
+            if (!Menu().IsOpen() && (!IsShown("GameResult/Result") || IsShown(peeks[1][0])))
                 Answer();
             return false;
         },

@@ -1,5 +1,6 @@
 #include "core/common/TimeScaleManager.h"
 #include "core/run/PlayData.h"
+#include "core/run/RunLevel.h"
 #include "core/save/UserData.h"
 #include "engine/runtime/Random.h"
 #include "ingame/InGameScene.h"
@@ -209,6 +210,21 @@ TEST_P(TutorialRunTest, TapsAlonePlayTheTutorialToItsEndAndBackToTheTitle) {
             EXPECT_TRUE(m_keys.contains(key)) << key;
 }
 
+class TutorialQuitTest : public TutorialRunTest {};
+
+TEST_P(TutorialQuitTest, ClosingTheGameAtTheLastClearsMessageEndsTheTutorialAsItsButtonWould) {
+    GetEngine().StepUntil([&] { return Shown("TitleButtons/Start") != nullptr; }, 10);
+    const auto isOverAndAsking = [&] {
+        const auto* play = App::InGame::Data::PlayData::Instance();
+        return Logic() && play->StageLevel >= App::InGame::Data::RunLevelStageCount() && Shown(k_messageButton);
+    };
+    ASSERT_TRUE(GetEngine().StepUntil([&] { return isOverAndAsking() || !Act(); }, 900));
+    ASSERT_TRUE(isOverAndAsking());
+    Restart();
+    EXPECT_FALSE(App::UserData::Instance()->IsFirstPlay);
+}
+
+INSTANTIATE_TEST_SUITE_P(Newcomer, TutorialQuitTest, ::testing::Values(Player{0, 0}));
 INSTANTIATE_TEST_SUITE_P(Players, TutorialRunTest,
                          ::testing::Values(Player{0, 0}, Player{1, 0}, Player{2, 0}, Player{0, 0.3f}, Player{1, 0.5f},
                                            Player{2, 0.3f}, Player{0, 0.6f}));

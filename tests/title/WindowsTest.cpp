@@ -95,6 +95,23 @@ TEST_F(TitleTest, TheSpecialModeIsAnnouncedLastAndATapDuringItsMessageDoesNothin
     EXPECT_TRUE(Save().StageClearStatus.IsUnlockSpecial);
 }
 
+TEST_F(TitleTest, ClosingTheGameAtAnAnnouncementKeepsItMadeAsItsTapWould) {
+    for (bool StageClearStatus::* flag :
+         {&StageClearStatus::IsUnlockResourceTown, &StageClearStatus::IsUnlockSpecial}) {
+        Veteran();
+        Save().StageClearStatus.*flag = false;
+        Save().StageClearStatus.OfficeTownClearList = Save().StageClearStatus.LuckyTownClearList = {"Level1"};
+        Relaunch();
+        // Fully shown, the mode's text typed out.
+        m_game.Wait(5);
+        ASSERT_TRUE(IsShown("Unlock"));
+        m_game.Restart();
+        Settle();
+        EXPECT_TRUE(Save().StageClearStatus.*flag);
+        EXPECT_FALSE(IsShown("Unlock")) << "made once";
+    }
+}
+
 class HistoryTest : public TitleTest {
 protected:
     static PlayRecordHistoryData Run(std::string level, std::string stamp, std::vector<std::string> items = {}) {
@@ -161,6 +178,19 @@ TEST_F(HistoryTest, ListsTheNewestRunFirstAndKeepsAFavouriteAcrossLaunches) {
     ASSERT_EQ(Save().HistoryDataList.size(), 3U);
     EXPECT_TRUE(Save().HistoryDataList[0].isFav);
     EXPECT_FALSE(Save().HistoryDataList[2].isFav);
+}
+
+TEST_F(HistoryTest, AFavouriteIsKeptWhenTheGameClosesWithTheWindowOpen) {
+    Veteran();
+    Save().HistoryDataList = {Run("Level1", "20240131235959"), Run("Level2", "20240201000000")};
+    Relaunch();
+    Open();
+    m_game.Tap("FavouriteButton");
+    m_game.Restart();
+    Settle();
+    ASSERT_EQ(Save().HistoryDataList.size(), 2U);
+    EXPECT_TRUE(Save().HistoryDataList[1].isFav);
+    EXPECT_FALSE(Save().HistoryDataList[0].isFav);
 }
 
 /// Keeps the address of every sound that starts, and sounds none.

@@ -125,23 +125,32 @@ bool UserData::SaveRecordHistory() {
     });
 }
 
-Task<> UserData::SaveRecordHistoryTask(InGame::Data::PlayRecordData record, std::string townID, std::string gameLevelID,
-                                       bool isClear) {
-    const std::string timeStamp = fmt::format("{:%Y%m%d%H%M%S}", fmt::localtime(std::time(nullptr)));
-    try {
-        if (m_screenCapture)
-            co_await ScreenShotUtility::CreateScreenShotTask(timeStamp);
-    } catch (const std::system_error& error) {
-        Log::Warning("Cannot save the screenshot: {}", error.what());
-    } catch (const std::exception& error) {
-        Log::Error("Cannot save the screenshot: {}", error.what());
-    }
-
+std::string UserData::AddRecordHistory(const InGame::Data::PlayRecordData& record, std::string townID,
+                                       std::string gameLevelID, bool isClear) {
+    std::string timeStamp = fmt::format("{:%Y%m%d%H%M%S}", fmt::localtime(std::time(nullptr)));
     HistoryDataList.emplace_back(record, std::move(townID), std::move(gameLevelID), isClear, timeStamp);
     const auto trimmed = TrimHistory();
     // While the old file stands, its entries keep their pictures.
     if (SaveRecordHistory() && trimmed)
         ScreenShotUtility::DeleteScreenShot(*trimmed);
+    return timeStamp;
+}
+
+Task<> UserData::TakeHistoryPictureTask(std::string timeStamp) {
+    if (!m_screenCapture)
+        co_return;
+    try {
+        co_await ScreenShotUtility::CreateScreenShotTask(std::move(timeStamp));
+    } catch (const std::system_error& error) {
+        Log::Warning("Cannot save the screenshot: {}", error.what());
+    } catch (const std::exception& error) {
+        Log::Error("Cannot save the screenshot: {}", error.what());
+    }
+}
+
+Task<> UserData::SaveRecordHistoryTask(InGame::Data::PlayRecordData record, std::string townID, std::string gameLevelID,
+                                       bool isClear) {
+    co_await TakeHistoryPictureTask(AddRecordHistory(record, std::move(townID), std::move(gameLevelID), isClear));
 }
 
 std::optional<std::string> UserData::TrimHistory() {

@@ -52,7 +52,14 @@ public:
     /// False when the file could not be written.
     bool SaveRecordHistory();
 
-    /// Adds a finished run to the history, with a screenshot when one can be taken, and trims the oldest entry.
+    /// Adds a finished run to the history, trims the oldest entry and saves the history at once. Gives the new
+    /// entry's time stamp, under which `TakeHistoryPictureTask` stores its picture.
+    std::string AddRecordHistory(const InGame::Data::PlayRecordData& record, std::string townID,
+                                 std::string gameLevelID, bool isClear);
+    /// Stores the screen, as the current frame ends it, as the picture of the entry of that time stamp, when one can
+    /// be taken. An entry whose picture is missing shows none, so a quit before this ends loses only the picture.
+    Task<> TakeHistoryPictureTask(std::string timeStamp);
+    /// Both of the above, the entry first.
     Task<> SaveRecordHistoryTask(InGame::Data::PlayRecordData record, std::string townID, std::string gameLevelID,
                                  bool isClear);
 

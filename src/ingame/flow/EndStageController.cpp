@@ -76,12 +76,6 @@ std::string EndStageController::TokenLines(const StageEndArgs& args) {
     return fmt::format("{}", fmt::join(rewards, "    "));
 }
 
-void EndStageController::DropSnapshot() {
-    auto* userData = UserData::Instance();
-    userData->InterruptionData.reset();
-    userData->SaveUserData();
-}
-
 Task<> EndStageController::StopStageTask() {
     m_isSettlingRun = true;
     m_views.tileManager.SetCollider(false);
@@ -132,6 +126,8 @@ void EndStageController::StartNextStage() {
 Task<> EndStageController::EndLevelTask(StageEndArgs args) {
     co_await StopStageTask();
 
+    // Whatever the stage's end settles is saved before the first message, so that closing the game at any window
+    // from here on keeps what answering it would keep.
     auto& play = Play();
     auto& messages = m_views.messageWindow;
     auto* userData = UserData::Instance();
@@ -140,57 +136,59 @@ Task<> EndStageController::EndLevelTask(StageEndArgs args) {
     const bool isChallenge = play.GameLevelID == k_challengeLevelID;
 
     if (!args.IsCleared) {
-        DropSnapshot();
         bool isBestScore = false;
         if (isChallenge) {
             isBestScore = StageClearUtility::EndChallengeMode(play.TownID, stage, play.PlayRecordData.totalMoney);
         } else if (stage <= stageCount && !play.PlayRecordData.isClearRegistered) {
             userData->StatisticsData.currentWinStreak = 0;
-            userData->SaveUserData();
-            co_await UploadRankingTask();
+            UploadRanking();
         }
+        co_await EndRunTask(stage > k_successfulStageCount);
         co_await messages.ShowInOutTask(TextUtility::LiveTagText(UIText("GameOverText")), UIText("ConfirmButton"),
                                         false, true);
-        co_await GameEndTask(stage > k_successfulStageCount, isBestScore);
+        co_await GameEndTask(isBestScore);
         co_return;
     }
 
-    co_await ClearMessageTask(args);
-
+    // The endless run ends at the first clear after the player asked for it.
     if (play.IsEndEndlessMode) {
-        co_await messages.HideTask(true);
-        DropSnapshot();
         // A challenge run keeps its best however it ends.
         const bool isBestScore =
             isChallenge && StageClearUtility::EndChallengeMode(play.TownID, stage, play.PlayRecordData.totalMoney);
-        co_await GameEndTask(true, isBestScore);
+        co_await EndRunTask(true);
+        co_await ClearMessageTask(args);
+        co_await messages.HideTask(true);
+        co_await GameEndTask(isBestScore);
         co_return;
     }
 
     const bool notCleared = !isChallenge && stage < stageCount;
+    const bool isLevelCleared = !isChallenge && stage == stageCount;
     play.PlayRecordData.isNotCleard = notCleared;
-    if (userData->InterruptionData) {
+    if (userData->InterruptionData)
         userData->InterruptionData->playRecordData.isNotCleard = notCleared;
+    if (isLevelCleared) {
+        if (userData->InterruptionData)
+            userData->InterruptionData->playRecordData.isClearRegistered = true;
+        // Saves the user data, the snapshot's flags with it.
+        StageClearUtility::ClearStage(play.TownID, play.GameLevelID);
+        if (!play.PlayRecordData.isClearRegistered)
+            UploadRanking();
+        play.PlayRecordData.isClearRegistered = true;
+    } else if (userData->InterruptionData) {
         userData->SaveUserData();
     }
 
-    if (!isChallenge && stage == stageCount) {
-        StageClearUtility::ClearStage(play.TownID, play.GameLevelID);
-        if (userData->InterruptionData) {
-            userData->InterruptionData->playRecordData.isClearRegistered = true;
-            userData->SaveUserData();
-        }
-        if (!play.PlayRecordData.isClearRegistered)
-            co_await UploadRankingTask();
-        play.PlayRecordData.isClearRegistered = true;
+    co_await ClearMessageTask(args);
 
+    if (isLevelCleared) {
         co_await messages.HideTask(true);
         const int answer =
             co_await messages.ShowInOutTask(TextUtility::LiveTagText(UIText("GameClearText_Normal")),
                                             UIText("InfiniteMode"), UIText("GameEndButtonText"), false, true);
         if (answer == 1) {
-            DropSnapshot();
-            co_await GameEndTask(true, false);
+            co_await EndRunTask(true);
+            co_await GameEndTask(false);
             co_return;
         }
     }
@@ -200,26 +198,35 @@ Task<> EndStageController::EndLevelTask(StageEndArgs args) {
     StartNextStage();
 }
 
-Task<> EndStageController::GameEndTask(bool isClear, bool isBestScore) {
+Task<> EndStageController::EndRunTask(bool isClear) {
+    // The suspended run goes and the history entry comes in the same step: no quit falls between them.
+    auto& play = Play();
+    auto* userData = UserData::Instance();
+    userData->InterruptionData.reset();
+    userData->SaveUserData();
+    std::string timeStamp = userData->AddRecordHistory(play.PlayRecordData, play.TownID, play.GameLevelID, isClear);
+    play.IsContinue = false;
+    m_views.tileManager.ClearTileCursor(0);
+    m_views.tileManager.ClearAbilityRengeArea();
+    co_await userData->TakeHistoryPictureTask(std::move(timeStamp));
+}
+
+Task<> EndStageController::GameEndTask(bool isBestScore) {
     const bool retry = co_await m_views.gameResultView.ShowTask(isBestScore);
     const std::string nextScene = retry ? "InGame_Mobile" : "Title_Mobile";
     m_views.tileManager.ClearTileCursor(0);
     m_views.tileManager.ClearAbilityRengeArea();
-
-    auto& play = Play();
-    co_await UserData::Instance()->SaveRecordHistoryTask(play.PlayRecordData, play.TownID, play.GameLevelID, isClear);
-    play.IsContinue = false;
     m_GameEndSubject.OnNext();
     if (auto* wipe = WipeManager::TryInstance())
         co_await wipe->InTask();
     SceneManager::Instance().LoadScene(nextScene);
 }
 
-Task<> EndStageController::UploadRankingTask() {
+void EndStageController::UploadRanking() {
     const auto& play = Play();
     const auto* level = Settings::LevelSetting::Instance()->GetLevelData(play.GameLevelID);
     if (!level || level->Type != Settings::GameLevelType::Normal)
-        co_return;
+        return;
     std::string identifier;
     if (const auto town = Core::ParseEnum<Settings::TownType>(play.TownID);
         town && *town != Settings::TownType::MaxCount)

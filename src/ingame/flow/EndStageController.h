@@ -124,12 +124,13 @@ protected:
     Lifetime m_life;
 
 private:
-    /// The result window, the play history and the scene change.
-    Task<> GameEndTask(bool isClear, bool isBestScore);
+    /// Ends the run in the saves: forgets the suspended run and adds its history entry at once, then takes the
+    /// entry's picture of the board.
+    Task<> EndRunTask(bool isClear);
+    /// The result window and the scene change; the run is in the saves already.
+    Task<> GameEndTask(bool isBestScore);
     /// The leaderboard score of a normal run.
-    static Task<> UploadRankingTask();
-    /// Forgets the suspended run.
-    static void DropSnapshot();
+    static void UploadRanking();
 
     /// The sound, the slot's mark, the shop-money payment and the affordable slots, for every purchase.
     template <class MarkSlot>

@@ -152,6 +152,8 @@ void HistoryDescription::OnClickFavButton(HistoryItemUI* historyUI) {
     data.isFav = !data.isFav;
     m_favIcon->SetActive(data.isFav);
     historyUI->m_favIcon->SetActive(data.isFav);
+    // Saved at once: the window may never close, when the game does first.
+    UserData::Instance()->SaveRecordHistory();
 }
 
 // The window
@@ -226,7 +228,6 @@ Task<> HistoryView::ShowHistoryTask() {
     m_windowRoot->SetActive(false);
     m_root->SetActive(false);
     m_historyDescription->GetNode().SetActive(false);
-    UserData::Instance()->SaveRecordHistory();
     m_isOpen = false;
 }
 

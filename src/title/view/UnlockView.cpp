@@ -37,20 +37,22 @@ constexpr std::array<Announcement, 5> k_announcements{{
 Task<> UnlockView::CheckUnlockTask() {
     UserData& userData = *UserData::Instance();
     StageClearStatus& status = userData.StageClearStatus;
-    if (!status.IsUnlockOfficeTown && !userData.IsFirstPlay) {
-        co_await UnlockTownTask("OfficeTown");
-        status.IsUnlockOfficeTown = true;
-        userData.SaveUserData();
-    }
+    if (!status.IsUnlockOfficeTown && !userData.IsFirstPlay)
+        co_await UnlockTownTask("OfficeTown", [&] {
+            status.IsUnlockOfficeTown = true;
+            userData.SaveUserData();
+        });
     const auto due = std::ranges::find_if(k_announcements, [&](const auto& entry) { return !(status.*entry.flag); });
     if (due == k_announcements.end() || status.GetClearList(due->previousTown).empty())
         co_return;
+    const auto record = [&status, &userData, flag = due->flag] {
+        status.*flag = true;
+        userData.SaveUserData();
+    };
     if (due->town)
-        co_await UnlockTownTask(due->town);
+        co_await UnlockTownTask(due->town, record);
     else
-        co_await UnlockModeTask();
-    status.*(due->flag) = true;
-    userData.SaveUserData();
+        co_await UnlockModeTask(record);
     if (due == k_announcements.begin())
         Life().Spawn(ShowReviewAsync({}));
 }
@@ -68,7 +70,7 @@ Task<> UnlockView::WaitForTapTask() {
     AudioManager::Instance()->PlaySE(SEKey::Confirm);
 }
 
-Task<> UnlockView::UnlockTownTask(std::string townID) {
+Task<> UnlockView::UnlockTownTask(std::string townID, std::function<void()> onShown) {
     co_await FadeInTask();
     m_unlockTown->SetActive(true);
     m_townText->SetText(LiveText::Entry("UIText", townID));
@@ -82,12 +84,14 @@ Task<> UnlockView::UnlockTownTask(std::string townID) {
     co_await Delay(0.4f);
     m_unlockModeText->SetText(LiveText::Entry("UIText", "UnlockTownText"));
     m_unlockModeText->StartTyping();
+    if (onShown)
+        onShown();
     co_await WaitForTapTask();
     m_unlockTown->SetActive(false);
     m_root->SetActive(false);
 }
 
-Task<> UnlockView::UnlockModeTask() {
+Task<> UnlockView::UnlockModeTask(std::function<void()> onShown) {
     co_await FadeInTask();
     m_unlockMode->SetActive(true);
     m_unlockImage1->SetActive(true);
@@ -101,6 +105,8 @@ Task<> UnlockView::UnlockModeTask() {
     m_unlockModeText->SetText(LiveText::Entry("UIText", "UnlockModeText"));
     m_unlockModeText->StartTyping();
     co_await WaitUntil([this] { return !m_unlockModeText->IsTyping(); });
+    if (onShown)
+        onShown();
     co_await WaitForTapTask();
     m_unlockMode->SetActive(false);
     m_root->SetActive(false);

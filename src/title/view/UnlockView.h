@@ -18,10 +18,12 @@ public:
     Node* m_unlockImage1 = nullptr;
     Node* m_unlockImage2 = nullptr;
 
-    /// Plays the announcement that is due, if any, and records it once the player has tapped it away.
+    /// Plays the announcement that is due, if any, and records it as soon as it stands on the screen, so that
+    /// closing the game before the tap that takes it away does not make it again.
     Task<> CheckUnlockTask();
-    Task<> UnlockTownTask(std::string townID);
-    Task<> UnlockModeTask();
+    /// Each calls `onShown` once the announcement is fully shown, before it waits for the tap.
+    Task<> UnlockTownTask(std::string townID, std::function<void()> onShown = {});
+    Task<> UnlockModeTask(std::function<void()> onShown = {});
     static Task<> ShowReviewAsync(CancellationToken token);
 
 protected:

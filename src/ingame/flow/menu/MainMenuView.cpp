@@ -63,22 +63,21 @@ Task<> MainMenuView::OpenMenuTask() {
 }
 
 Task<> MainMenuView::LeaveTask(bool isRetry) {
+    // A retry gives the run up at once, before the wipe, so that closing the game meanwhile gives it up too. Going to
+    // the title leaves the suspended run in the saves, for the title to continue from the start of its stage.
+    if (isRetry) {
+        auto& playData = *Data::PlayData::Instance();
+        auto& userData = *UserData::Instance();
+        if (playData.PlayRecordData.isNotCleard)
+            userData.StatisticsData.currentWinStreak = 0;
+        userData.InterruptionData.reset();
+        userData.SaveUserData();
+        playData.IsContinue = false;
+    }
     m_GameEndSubject.OnNext();
     if (auto* wipe = WipeManager::TryInstance())
         co_await wipe->InTask();
-    if (!isRetry) {
-        // The suspended run stays in the saves, for the title to continue from the start of its stage.
-        SceneManager::Instance().LoadScene("Title_Mobile");
-        co_return;
-    }
-    auto& playData = *Data::PlayData::Instance();
-    auto& userData = *UserData::Instance();
-    if (playData.PlayRecordData.isNotCleard)
-        userData.StatisticsData.currentWinStreak = 0;
-    userData.InterruptionData.reset();
-    userData.SaveUserData();
-    playData.IsContinue = false;
-    SceneManager::Instance().LoadScene("InGame_Mobile");
+    SceneManager::Instance().LoadScene(isRetry ? "InGame_Mobile" : "Title_Mobile");
 }
 
 } // namespace Torv::App::InGame::View

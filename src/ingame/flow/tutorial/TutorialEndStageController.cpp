@@ -43,16 +43,21 @@ Task<> TutorialEndStageController::EndLevelTask(StageEndArgs args) {
         co_return;
     }
 
-    if (stage == 1)
-        m_life.Spawn(TutorialDialogueTask10());
-    co_await ClearMessageTask(args);
-
-    if (stage >= Data::RunLevelStageCount()) {
+    // The tutorial is over with its last clear, before its messages: closing the game at them does not bring it back.
+    const bool isLastStage = stage >= Data::RunLevelStageCount();
+    if (isLastStage) {
         auto* userData = UserData::Instance();
         userData->IsFirstPlay = false;
         userData->SaveUserData();
         if (auto* leaderboards = MobileLeaderboardManager::Instance())
             leaderboards->OpenAchievement(Achievements::Tutorial);
+    }
+
+    if (stage == 1)
+        m_life.Spawn(TutorialDialogueTask10());
+    co_await ClearMessageTask(args);
+
+    if (isLastStage) {
         co_await messages.HideTask(true);
         co_await messages.ShowInOutTask(TextUtility::LiveTagText(UIText("GameClearText")), UIText("GoTitleText"), false,
                                         true);
