@@ -1,4 +1,4 @@
-#include "RunFixture.h"
+#include "support/RunFixture.h"
 
 #include "core/run/RunLevel.h"
 
