@@ -22,9 +22,8 @@ bool IsX11(SDL_Window* window, SDL_SysWMinfo& info) {
 /// process there, with a failure.
 int OnError(Display* display, XErrorEvent* error) {
     const bool namesTheWindow = s_watched != 0 && error->resourceid == s_watched;
-    // The graphics extensions report a drawable that has gone with errors of their own, numbered from 128.
-    if (namesTheWindow && (error->error_code == BadWindow || error->error_code == BadDrawable ||
-                           error->error_code == BadMatch || error->error_code >= 128)) {
+    // Once it is known to be gone, the graphics extensions' own errors about it are expected too.
+    if (namesTheWindow && (error->error_code == BadWindow || error->error_code == BadDrawable || s_isDestroyed)) {
         s_isDestroyed = true;
         return 0;
     }
