@@ -62,6 +62,7 @@ void CustomNumberOption::ChangeCustomNumberSetting(bool value) {
 void DoubleClickOption::ChangeEnableDoubleClick(bool value) {
     DoubleClickChecker::m_enabled = value;
 }
+
 VibrationOption::VibrationOption(Toggle& toggle) : ToggleOption(toggle, "EnableVibration", ChangeEnableVibration) {}
 
 void VibrationOption::OpenTask(bool /*isInGame*/) {
