@@ -2,9 +2,15 @@
 # Starts the real game in a virtual X display, on a save folder of its own, clicks the title's start button with the
 # X pointer and waits for the run's scene. Fails when the game dies, logs an error, never reaches a run or does not
 # quit cleanly when asked. Leaves no process behind.
-#   scripts/window-check.sh path/to/torv [screenshot.png]
+# With --close, another program destroys the game's window at the title instead, which must end the game as cleanly.
+#   scripts/window-check.sh [--close] path/to/torv [screenshot.png]
 set -euo pipefail
 
+close=false
+if [[ ${1:-} == --close ]]; then
+    close=true
+    shift
+fi
 game=$(realpath "$1")
 shot=${2:-}
 for tool in Xvfb xdotool; do
@@ -65,6 +71,29 @@ window=
 check() { window=$(xdotool search --onlyvisible --name '^Torv$' 2>/dev/null | head -n 1) && [[ -n $window ]]; }
 wait_for "window" 20
 eval "$(xdotool getwindowgeometry --shell "$window")"
+((X >= 0 && Y >= 0 && X + WIDTH <= 1600 && Y + HEIGHT <= 900)) ||
+    fail "the window, ${WIDTH}x$HEIGHT at ($X, $Y), does not fit the screen of 1600x900"
+
+end_game() {
+    for ((tick = 0; tick < 300; ++tick)); do
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$game_pid" 2>/dev/null && fail "the game did not quit within 30 s of being $1"
+    wait "$game_pid" && status=0 || status=$?
+    game_pid=
+    ((status == 0)) || fail "the game quit with status $status once $1"
+    grep -qE '\[error\]|ERROR: |runtime error:' "$work/game.log" && fail "the game logged an error"
+    return 0
+}
+
+if $close; then
+    sleep 2
+    xdotool windowclose "$window"
+    end_game "its window was destroyed"
+    echo "window check: the title opened, and the game quit cleanly once another program destroyed its window"
+    exit 0
+fi
 
 # The start button stands at (960, 680) of the 1920 x 1080 canvas, counted from the top left, letterboxed into the
 # window. On a first play it goes straight into the tutorial's run.
@@ -92,13 +121,5 @@ fi
 
 # Asked to end, the game closes its window and quits with success; the sanitizers' leak report counts as failure.
 kill -TERM "$game_pid"
-for ((tick = 0; tick < 300; ++tick)); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not quit within 30 s of being asked"
-wait "$game_pid" && status=0 || status=$?
-game_pid=
-((status == 0)) || fail "the game quit with status $status"
-grep -qE '\[error\]|ERROR: |runtime error:' "$work/game.log" && fail "the game logged an error"
+end_game "asked"
 echo "window check: the title opened, the start button led into a run, and the game quit cleanly"

@@ -148,7 +148,28 @@ TEST(WindowTest, KeepsToSixtyFramesASecondUntilItIsClosed) {
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(199));
 }
 
-// The display of the dummy driver is 1024 x 768.
+TEST(WindowSizeTest, AWindowTakesTheLargestListedSizeThatItsRoomHolds) {
+    const struct {
+        Vec2Int room;
+        std::size_t offered;
+        Vec2Int largest;
+    } cases[] = {
+        {{1920, 1080}, 3, {1920, 1080}}, {{1598, 875}, 1, {1280, 720}},  // 1600 x 900 less a frame
+        {{2560, 1600}, 4, {2560, 1440}}, {{1919, 2000}, 2, {1600, 900}}, // the narrower side counts
+        {{1200, 700}, 1, {1200, 675}},                                   // below the smallest size listed
+        {{600, 400}, 1, {960, 540}},                                     // but never too small to read
+    };
+    for (const auto& [room, offered, largest] : cases) {
+        const auto sizes = SizesThatFit(room);
+        EXPECT_EQ(sizes.size(), offered) << room.x << " x " << room.y;
+        EXPECT_EQ(sizes.back(), largest) << room.x << " x " << room.y;
+        EXPECT_EQ(FitSize(Vec2Int{3840, 2160}, room), largest) << "a size without room becomes the largest with room";
+        const bool hasRoom = room.x >= 1000 && room.y >= 562;
+        EXPECT_EQ(FitSize(Vec2Int{1000, 562}, room), (hasRoom ? Vec2Int{1000, 562} : largest)) << room.x;
+    }
+}
+
+// The display of the dummy driver is 1024 x 768, with no frame around a window.
 TEST(WindowTest, AModeTakesEffectAtOnceWithinTheScreenAndNoSmallerThanTextReads) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     const auto window = Window::Open("Torv");
@@ -159,27 +180,29 @@ TEST(WindowTest, AModeTakesEffectAtOnceWithinTheScreenAndNoSmallerThanTextReads)
     };
     const auto isFullScreen = [&] { return (SDL_GetWindowFlags(window->Native()) & SDL_WINDOW_FULLSCREEN) != 0; };
     EXPECT_TRUE(SDL_GetWindowFlags(window->Native()) & SDL_WINDOW_HIDDEN) << "until the saved mode is set";
+    EXPECT_EQ(window->Sizes(), (std::vector<Vec2Int>{{1024, 576}}));
+    EXPECT_EQ(size(), (Vec2Int{1024, 576})) << "the largest size that fits, until a mode is set";
 
-    // On the full screen the size is the desktop's business.
     const struct {
         WindowMode mode;
-        std::optional<Vec2Int> size;
+        Vec2Int size;
     } cases[] = {
-        {{{1000, 600}, false}, Vec2Int{1000, 600}}, // fits
-        {{{1600, 900}, false}, Vec2Int{1024, 576}}, // wider than the screen
-        {{{640, 360}, false}, Vec2Int{960, 540}},   // too small to read
-        {{{1000, 600}, true}, std::nullopt},
-        {{{1000, 600}, false}, Vec2Int{1000, 600}}, // back from the full screen
+        {{{1000, 600}, false}, {1000, 600}}, // fits
+        {{{1600, 900}, false}, {1024, 576}}, // wider than the screen
+        {{{640, 360}, false}, {960, 540}},   // too small to read
+        {{{1000, 600}, true}, {1000, 600}},  // kept for when the full screen is left
+        {{{1000, 600}, false}, {1000, 600}}, // back from the full screen
     };
     for (const auto& [mode, expected] : cases) {
         window->SetMode(mode);
-        EXPECT_EQ(window->Mode(), mode);
+        EXPECT_EQ(window->Mode(), (WindowMode{expected, mode.isFullScreen})) << "the mode in effect";
         EXPECT_EQ(isFullScreen(), mode.isFullScreen) << mode.size.x;
-        if (expected)
-            EXPECT_EQ(size(), *expected) << mode.size.x << " x " << mode.size.y;
+        if (!mode.isFullScreen)
+            EXPECT_EQ(size(), expected) << mode.size.x << " x " << mode.size.y;
     }
     window->Show();
     EXPECT_FALSE(SDL_GetWindowFlags(window->Native()) & SDL_WINDOW_HIDDEN);
+    EXPECT_FALSE(window->IsDestroyed());
 }
 
 TEST_F(EngineTest, AStillPictureIsNotDrawnAgain) {

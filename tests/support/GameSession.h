@@ -13,9 +13,16 @@ public:
     /// Quits and launches again on the same saves.
     void Restart() {
         m_application.reset();
-        m_application.emplace(App::ApplicationOptions{.persistentDataFolder = m_saves.Path(),
-                                                      .engine = {.isHeadless = true, .seed = m_seed}});
+        m_application.emplace(
+            App::ApplicationOptions{.persistentDataFolder = m_saves.Path(),
+                                    .engine = {.isHeadless = true, .seed = m_seed, .screen = m_screen}});
         m_application->Launch();
+    }
+
+    /// Launches again on a screen whose usable area, less a window's frame, is that large.
+    void RestartOnScreen(Vec2Int screen) {
+        m_screen = screen;
+        Restart();
     }
 
     Engine& GetEngine() { return m_application->GetEngine(); }
@@ -38,6 +45,7 @@ public:
 
 private:
     std::uint32_t m_seed;
+    Vec2Int m_screen{1920, 1080};
     TempFolder m_saves;
     std::optional<App::Application> m_application;
 };

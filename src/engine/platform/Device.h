@@ -50,6 +50,8 @@ public:
     Stream<std::string> OnLinkOpened() const { return m_linkOpened; }
 
     bool HapticsEnabled = true;
+    /// A desktop has nothing that vibrates, unless `SetHaptics` gives it something.
+    bool CanVibrate() const { return m_haptics != nullptr; }
     /// Plays nothing while `HapticsEnabled` is off.
     void PlayHaptic(HapticPreset preset);
     void SetHaptics(std::unique_ptr<IHaptics> haptics) { m_haptics = std::move(haptics); }

@@ -3,6 +3,7 @@
 #include "engine/platform/InputDevices.h"
 #include "engine/platform/PictureFiles.h"
 #include "engine/platform/Window.h"
+#include "engine/platform/WindowSystem.h"
 #include "engine/platform/font/SystemFonts.h"
 
 #include <chrono>
@@ -14,7 +15,8 @@ Engine* s_instance = nullptr;
 }
 
 Engine::Engine(const EngineOptions& options)
-    : m_runtime(options.seed), m_window(options.isHeadless ? Window::Hidden() : Window::Open(options.title)),
+    : m_runtime(options.seed),
+      m_window(options.isHeadless ? Window::Hidden(options.screen) : Window::Open(options.title)),
       m_fonts(std::make_unique<SystemFonts>()), m_device(m_window->Native()),
       m_scenes(std::make_unique<SceneManager>(m_runtime)), m_input(std::make_unique<InputDevices>(*m_scenes)) {
     m_scenes->Assets().SetPictureSource(std::make_unique<PictureFiles>(options.pictureRoot));
@@ -42,6 +44,10 @@ void Engine::SetWindowMode(const WindowMode& mode) {
     m_window->SetMode(mode);
 }
 
+std::vector<Vec2Int> Engine::GetWindowSizes() const {
+    return m_window->Sizes();
+}
+
 void Engine::Run() {
     using Clock = std::chrono::steady_clock;
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(k_frameTime));
@@ -54,12 +60,18 @@ void Engine::Run() {
             // Whatever happens to the window may have spoilt the picture on it.
             if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET)
                 m_window->GetRenderer().Invalidate();
+            WindowSystem::Notice(event);
             if (event.type == SDL_QUIT)
                 Quit();
             else if (event.type == SDL_RENDER_DEVICE_RESET)
                 m_window->GetRenderer().ForgetTextures();
             else
                 m_input->Handle(event, m_window->Size());
+        }
+        // A window that another program destroyed is closed all the same.
+        if (m_window->IsDestroyed() && !std::exchange(m_isWindowGone, true)) {
+            SDL_Event close{.type = SDL_QUIT};
+            SDL_PushEvent(&close);
         }
         const auto now = Clock::now();
         m_scenes->Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());

@@ -19,6 +19,8 @@ struct EngineOptions {
     bool isHeadless = false;
     /// Of the unseeded random source; from the system when absent.
     std::optional<std::uint32_t> seed;
+    /// Without a window, the usable area of the screen that the game pretends to have.
+    Vec2Int screen{1920, 1080};
     /// Picture addresses are paths below this folder.
     std::filesystem::path pictureRoot = AssetRoot();
 };
@@ -39,12 +41,15 @@ public:
 
     SceneManager& Scenes() { return *m_scenes; }
     Device& GetDevice() { return m_device; }
+    /// The mode in effect, which may fall short of the one that was set.
     const WindowMode& GetWindowMode() const;
     /// At once; see `Window::SetMode`.
     void SetWindowMode(const WindowMode& mode);
+    /// The window sizes that the screen has room for, smallest first.
+    std::vector<Vec2Int> GetWindowSizes() const;
 
-    /// Shows the window, then runs 60 frames a second, sleeping in between, until the window is closed or `Quit` is
-    /// called.
+    /// Shows the window, then runs 60 frames a second, sleeping in between, until the window is closed (by the player
+    /// or by another program) or `Quit` is called.
     void Run();
     void Quit() { m_isQuitting = true; }
     bool IsQuitting() const { return m_isQuitting; }
@@ -77,6 +82,7 @@ private:
     std::unique_ptr<SceneManager> m_scenes;
     std::unique_ptr<InputDevices> m_input;
     bool m_isQuitting = false;
+    bool m_isWindowGone = false;
 };
 
 } // namespace Torv

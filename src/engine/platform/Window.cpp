@@ -1,8 +1,10 @@
 #include "engine/platform/Window.h"
 
+#include "engine/platform/WindowSystem.h"
 #include "engine/runtime/Log.h"
 
 #include <fmt/format.h>
+#include <functional>
 #include <stdexcept>
 
 #if defined(__has_feature)
@@ -64,18 +66,16 @@ std::optional<SDL_Rect> UsableArea(SDL_Window* window) {
     return desktop;
 }
 
-/// The largest size of the canvas's shape within that share of the area.
-Vec2Int LargestSize(const SDL_Rect& area, float share) {
-    const int steps = static_cast<int>(share * static_cast<float>(std::min(area.w / 16, area.h / 9)));
-    return {16 * steps, 9 * steps};
-}
-
-/// Within the usable area, where it is known, but never below the smallest size.
-Vec2Int FittedSize(SDL_Window* window, Vec2Int wanted) {
-    Vec2Int size = wanted;
-    if (const auto area = UsableArea(window); area && (size.x > area->w || size.y > area->h))
-        size = LargestSize(*area, 1);
-    return {std::max(size.x, WindowMode::k_minimumSize.x), std::max(size.y, WindowMode::k_minimumSize.y)};
+/// Polls the desktop for a short while: a window manager answers within a few frames, or not at all.
+bool WaitFor(const std::function<bool()>& condition) {
+    constexpr Uint32 k_patienceMilliseconds = 400;
+    for (const Uint64 end = SDL_GetTicks64() + k_patienceMilliseconds;; SDL_Delay(10)) {
+        SDL_PumpEvents();
+        if (condition())
+            return true;
+        if (SDL_GetTicks64() >= end)
+            return false;
+    }
 }
 
 } // namespace
@@ -96,6 +96,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail(isDriverChosen ? std::string_view(SDL_GetError()) : "there is no display");
     window->m_video = ScopeGuard([] {
+        if (WindowSystem::IsDestroyed())
+            return;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         // The desktop's message bus stays connected until SDL as a whole is done.
         if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
@@ -106,9 +108,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title) {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
         window->m_pads = ScopeGuard([] { SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER); });
 
-    // Until the saved options set a mode, most of the screen.
-    const auto area = UsableArea(nullptr);
-    const Vec2Int size = FittedSize(nullptr, area ? LargestSize(*area, 0.85f) : Vec2Int{1280, 720});
+    // Until the saved options set a mode, the largest size offered.
+    const Vec2Int size = window->Sizes().back();
     window->m_mode = {size, false};
     window->m_window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                             size.y,
@@ -120,20 +121,38 @@ std::unique_ptr<Window> Window::Open(const std::string& title) {
     if (!window->m_native)
         Fail(SDL_GetError());
     window->m_renderer.emplace(*window->m_native);
+    WindowSystem::Watch(window->Native());
 #ifdef TORV_CHECKS_LEAKS
     PinGraphicsDrivers();
 #endif
     return window;
 }
 
-std::unique_ptr<Window> Window::Hidden() {
+std::unique_ptr<Window> Window::Hidden(Vec2Int screen) {
     auto window = std::make_unique<Window>();
+    window->m_screen = screen;
     window->m_surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
     window->m_native.reset(SDL_CreateSoftwareRenderer(window->m_surface.get()));
     if (!window->m_native)
         Fail(SDL_GetError());
     window->m_renderer.emplace(*window->m_native);
+    window->m_mode = {window->Sizes().back(), false};
     return window;
+}
+
+Window::~Window() {
+    if (!m_window)
+        return;
+    m_renderer.reset();
+    m_native.reset();
+    // SDL would wait for ever to see a window that another program destroyed hide. The process is ending: it keeps
+    // the window, and the video with it.
+    if (IsDestroyed()) {
+        [[maybe_unused]] SDL_Window* const gone = m_window.release();
+        return;
+    }
+    m_window.reset();
+    WindowSystem::Forget();
 }
 
 Vec2Int Window::Size() const {
@@ -142,32 +161,102 @@ Vec2Int Window::Size() const {
     return size;
 }
 
+Vec2Int Window::Room() const {
+    if (m_surface)
+        return m_screen;
+    const auto area = UsableArea(Native());
+    if (!area)
+        return WindowMode::k_sizes.back();
+    return {area->w - m_frame.left - m_frame.right, area->h - m_frame.top - m_frame.bottom};
+}
+
+bool Window::IsShown() const {
+    return m_window && !(SDL_GetWindowFlags(Native()) & SDL_WINDOW_HIDDEN);
+}
+
+bool Window::IsDestroyed() const {
+    return m_window && WindowSystem::IsDestroyed();
+}
+
 void Window::SetMode(WindowMode mode) {
-    m_mode = mode;
-    if (!m_window)
-        return;
-    if (mode.isFullScreen) {
-        if (SDL_SetWindowFullscreen(Native(), SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-            Log::Warning("Cannot show the game on the full screen: {}", SDL_GetError());
+    if (!m_window) {
+        m_mode = {FitSize(mode.size, Room()), mode.isFullScreen};
         return;
     }
-    const bool wasFullScreen = (SDL_GetWindowFlags(Native()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (wasFullScreen && SDL_SetWindowFullscreen(Native(), 0) != 0)
+    if (mode.isFullScreen) {
+        m_mode = {FitSize(mode.size, Room()), true};
+        if (EnterFullScreen())
+            return;
+    }
+    if ((SDL_GetWindowFlags(Native()) & SDL_WINDOW_FULLSCREEN) && SDL_SetWindowFullscreen(Native(), 0) != 0)
         Log::Warning("Cannot leave the full screen: {}", SDL_GetError());
-    const Vec2Int size = FittedSize(Native(), mode.size);
+    if (IsShown())
+        LearnFrame();
+    m_mode = {FitSize(mode.size, Room()), false};
+    ShowWindowed();
+}
+
+bool Window::EnterFullScreen() {
+    if (SDL_SetWindowFullscreen(Native(), SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning("The full screen was refused, so the game stays in a window: {}", SDL_GetError());
+        return false;
+    }
+    // A hidden window takes the full screen as it shows.
+    if (!IsShown())
+        return true;
+    const auto isCarriedOut = [this] {
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(Native()), 0), &screen) != 0)
+            return true;
+        const auto size = WindowSystem::ActualSize(Native());
+        return !size || *size == Vec2Int{screen.w, screen.h};
+    };
+    if (WaitFor(isCarriedOut))
+        return true;
+    Log::Warning("Nothing on the desktop carried out the full screen, so the game stays in a window");
+    return false;
+}
+
+void Window::ShowWindowed() {
     SDL_RestoreWindow(Native());
-    SDL_SetWindowSize(Native(), size.x, size.y);
-    SDL_SetWindowPosition(Native(), SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(SDL_GetWindowDisplayIndex(Native()), 0)),
-                          SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(SDL_GetWindowDisplayIndex(Native()), 0)));
+    // Set even where it seems unchanged: after a full screen that was not carried out, SDL's size is not the window's.
+    SDL_SetWindowSize(Native(), m_mode.size.x, m_mode.size.y);
+    if (const auto area = UsableArea(Native())) {
+        // The frame, not only the inside, is centred, so that its title bar stays on the screen.
+        const int width = m_mode.size.x + m_frame.left + m_frame.right;
+        const int height = m_mode.size.y + m_frame.top + m_frame.bottom;
+        SDL_SetWindowPosition(Native(), area->x + std::max((area->w - width) / 2, 0) + m_frame.left,
+                              area->y + std::max((area->h - height) / 2, 0) + m_frame.top);
+    }
+}
+
+void Window::LearnFrame() {
+    if (SDL_GetWindowFlags(Native()) & SDL_WINDOW_FULLSCREEN)
+        return;
+    const auto read = [this] {
+        Frame frame;
+        if (SDL_GetWindowBordersSize(Native(), &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
+            frame.top + frame.left + frame.bottom + frame.right == 0)
+            return false;
+        m_frame = frame;
+        return true;
+    };
+    // A window manager frames a window once it shows. Without one there is no frame to wait for, and waiting once
+    // tells so.
+    if (!read() && !std::exchange(m_isFrameKnown, true))
+        WaitFor(read);
 }
 
 void Window::Show() {
-    if (m_window && (SDL_GetWindowFlags(Native()) & SDL_WINDOW_HIDDEN))
-        SDL_ShowWindow(Native());
+    if (!m_window || IsShown())
+        return;
+    SDL_ShowWindow(Native());
+    SetMode(m_mode);
 }
 
 void Window::Present(const SceneManager& scenes) {
-    if (!m_window || (SDL_GetWindowFlags(Native()) & SDL_WINDOW_MINIMIZED))
+    // Drawing on a window that is gone brings the graphics driver down.
+    if (!m_window || (SDL_GetWindowFlags(Native()) & SDL_WINDOW_MINIMIZED) || IsDestroyed())
         return;
     Vec2Int pixels;
     SDL_GetRendererOutputSize(m_native.get(), &pixels.x, &pixels.y);

@@ -62,6 +62,14 @@ void CustomNumberOption::ChangeCustomNumberSetting(bool value) {
 void DoubleClickOption::ChangeEnableDoubleClick(bool value) {
     DoubleClickChecker::m_enabled = value;
 }
+
+VibrationOption::VibrationOption(Toggle& toggle) : ToggleOption(toggle, "EnableVibration", ChangeEnableVibration) {}
+
+void VibrationOption::OpenTask(bool /*isInGame*/) {
+    // Where nothing vibrates the switch would change nothing. Its value is kept for a machine that has a motor.
+    GetToggle().SetInteractable(Engine::Instance().GetDevice().CanVibrate());
+}
+
 void VibrationOption::ChangeEnableVibration(bool value) {
     Engine::Instance().GetDevice().HapticsEnabled = value;
 }
@@ -88,13 +96,6 @@ void LanguageOption::ChangeLangauge(int value) {
         Life().Spawn(LocalizationUtility::ChangeLocale(std::string(LocaleCode(k_locales[value]))));
 }
 
-namespace {
-
-/// By `WindowType`.
-constexpr std::array<Vec2Int, 5> k_resolutions{{{1280, 720}, {1600, 900}, {1920, 1080}, {2560, 1440}, {3840, 2160}}};
-
-} // namespace
-
 WindowModeOption::WindowModeOption(Dropdown& windowMode, Dropdown& windowResolution)
     : m_windowModeDropdown(windowMode), m_windowResolutionDropdown(windowResolution) {
     BuildResolutionList();
@@ -105,23 +106,21 @@ WindowModeOption::WindowModeOption(Dropdown& windowMode, Dropdown& windowResolut
 }
 
 void WindowModeOption::OpenTask(bool /*isInGame*/) {
+    // The desktop may have changed the window since: its frame is known only once it shows.
     BuildResolutionList();
+    ShowModeInEffect();
 }
 
 void WindowModeOption::BuildResolutionList() {
-    // Each larger size needs a screen wider than the size before it.
-    const int screenWidth = Engine::Instance().GetDevice().ScreenResolution().x;
     std::vector<LiveText> entries;
-    for (std::size_t i = 0; i < k_resolutions.size(); ++i) {
-        if (i > static_cast<std::size_t>(WindowType::FullHD) && screenWidth <= k_resolutions[i - 1].x)
-            break;
-        // The sizes say more to a player than the names of the standards.
-        entries.emplace_back(fmt::format("{} × {}", k_resolutions[i].x, k_resolutions[i].y));
-    }
+    // The sizes say more to a player than the names of the standards.
+    for (const Vec2Int size : Engine::Instance().GetWindowSizes())
+        entries.emplace_back(fmt::format("{} × {}", size.x, size.y));
     m_windowResolutionDropdown.SetOptions(std::move(entries));
 }
 
 void WindowModeOption::Save(SaveWriter& writer) {
+    ShowModeInEffect();
     writer.Write("WindowResolution", static_cast<int>(m_windowResolution));
     writer.Write("IsFullScreen", m_isFullScreen);
 }
@@ -129,11 +128,11 @@ void WindowModeOption::Save(SaveWriter& writer) {
 void WindowModeOption::Load(const SaveReader& reader) {
     BuildResolutionList();
     m_isFullScreen = ReadOption(reader, "IsFullScreen", m_isFullScreen);
-    m_windowResolution = static_cast<WindowType>(ReadOption(
-        reader, "WindowResolution", static_cast<int>(m_windowResolution), 0, static_cast<int>(WindowType::UltraHD)));
-    m_windowModeDropdown.SetValueWithoutNotify(m_isFullScreen ? 1 : 0);
-    m_windowResolutionDropdown.SetValueWithoutNotify(static_cast<int>(m_windowResolution));
-    // The saved size, even where the list of this screen stops short of it: the window keeps within the screen.
+    // A first launch takes the largest size that the screen has room for; a saved size that it has no room for becomes
+    // the largest that it has.
+    const int largest = static_cast<int>(m_windowResolutionDropdown.Options().size()) - 1;
+    m_windowResolution = static_cast<WindowType>(
+        ReadOption(reader, "WindowResolution", largest, 0, static_cast<int>(WindowType::UltraHD)));
     Apply();
 }
 
@@ -144,9 +143,21 @@ void WindowModeOption::OnChangeWindowSetting() {
 }
 
 void WindowModeOption::Apply() {
+    SetWindowSetting(m_windowResolution, m_isFullScreen);
+    ShowModeInEffect();
+}
+
+void WindowModeOption::ShowModeInEffect() {
+    const WindowMode& mode = Engine::Instance().GetWindowMode();
+    m_isFullScreen = mode.isFullScreen;
+    // A window below the smallest listed size has the one size that fits: the list's only entry.
+    const auto listed = std::ranges::find(WindowMode::k_sizes, mode.size);
+    m_windowResolution =
+        static_cast<WindowType>(listed == WindowMode::k_sizes.end() ? 0 : listed - WindowMode::k_sizes.begin());
+    m_windowModeDropdown.SetValueWithoutNotify(m_isFullScreen ? 1 : 0);
+    m_windowResolutionDropdown.SetValueWithoutNotify(static_cast<int>(m_windowResolution));
     // Sizes are for a window; on the full screen the list would change nothing.
     m_windowResolutionDropdown.SetInteractable(!m_isFullScreen);
-    SetWindowSetting(m_windowResolution, m_isFullScreen);
 }
 
 void WindowModeOption::SetWindowSetting(WindowType type, bool isFullScreen) {
@@ -154,7 +165,7 @@ void WindowModeOption::SetWindowSetting(WindowType type, bool isFullScreen) {
 }
 
 Vec2Int WindowModeOption::Resolution(WindowType type) {
-    return k_resolutions.at(static_cast<std::size_t>(type));
+    return WindowMode::k_sizes.at(static_cast<std::size_t>(type));
 }
 
 } // namespace Torv::App

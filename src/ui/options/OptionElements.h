@@ -47,6 +47,7 @@ public:
 
 protected:
     ToggleOption(Toggle& toggle, const char* key, void (*change)(bool));
+    Toggle& GetToggle() { return m_toggle; }
 
 private:
     Toggle& m_toggle;
@@ -66,9 +67,11 @@ public:
     static void ChangeEnableDoubleClick(bool value);
 };
 
+/// Disabled on a machine with nothing that vibrates.
 class VibrationOption : public ToggleOption {
 public:
-    explicit VibrationOption(Toggle& toggle) : ToggleOption(toggle, "EnableVibration", ChangeEnableVibration) {}
+    explicit VibrationOption(Toggle& toggle);
+    void OpenTask(bool isInGame) override;
     static void ChangeEnableVibration(bool value);
 };
 
@@ -91,8 +94,9 @@ private:
 
 enum class WindowType { HD, WXGA, FullHD, WQHD, UltraHD };
 
-/// The window's mode (a window or the full screen) and its size. A choice takes effect at once; a load applies what
-/// was saved, which is how the game starts in it.
+/// The window's mode (a window or the full screen) and its size, of those that the screen has room for. A choice takes
+/// effect at once; a load applies what was saved, which is how the game starts in it. Both lists show, and the save
+/// keeps, the mode in effect, which falls short of the choice where the screen or the desktop does not allow it.
 class WindowModeOption : public Component, public IOptionElement {
 public:
     /// The mode list holds the window, then the full screen; the element fills the size list.
@@ -108,9 +112,9 @@ public:
     static Vec2Int Resolution(WindowType type);
 
 private:
-    /// The sizes that the screen has room for beyond the three that are always offered.
     void BuildResolutionList();
     void Apply();
+    void ShowModeInEffect();
 
     Dropdown& m_windowModeDropdown;
     Dropdown& m_windowResolutionDropdown;

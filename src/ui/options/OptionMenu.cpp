@@ -1,10 +1,13 @@
 #include "ui/options/OptionMenu.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/widgets/Button.h"
 
 namespace Torv::App {
 namespace {
 
 constexpr float k_scaleSeconds = 0.3f;
+/// A slider changes with every step of a drag; its value is saved at most this often.
+constexpr double k_dragSaveSeconds = 0.25;
 
 } // namespace
 
@@ -13,6 +16,27 @@ void OptionMenu::Awake() {
     for (const Node* child : m_optionWindowRect->Children())
         if (auto* element = child->Get<IOptionElement>())
             m_options.push_back(element);
+    // Each change is saved as it is made, so that the game's closing while the window is open keeps it. The elements
+    // heard of it first and have applied it; a change made by the game itself, with the window closed, is saved with
+    // whatever the game saves next.
+    const auto save = [this] {
+        if (IsOpen())
+            UserData::Instance()->SaveUserData();
+    };
+    for (const Toggle* toggle : m_optionWindowRect->GetAllInChildren<Toggle>())
+        toggle->OnValueChanged().Subscribe([save](bool) { save(); }).AddTo(Life());
+    for (const Dropdown* dropdown : m_optionWindowRect->GetAllInChildren<Dropdown>())
+        dropdown->OnValueChanged().Subscribe([save](int) { save(); }).AddTo(Life());
+    for (const Slider* slider : m_optionWindowRect->GetAllInChildren<Slider>())
+        slider->OnValueChanged().Subscribe([this](float) { m_isSliderChanged |= IsOpen(); }).AddTo(Life());
+}
+
+void OptionMenu::Update() {
+    if (!m_isSliderChanged || Time::UnscaledNow() < m_nextSliderSave)
+        return;
+    m_isSliderChanged = false;
+    m_nextSliderSave = Time::UnscaledNow() + k_dragSaveSeconds;
+    UserData::Instance()->SaveUserData();
 }
 
 Task<> OptionMenu::OpenTask(bool isInGame) {
@@ -32,6 +56,7 @@ Task<> OptionMenu::CloseTask() {
     m_scaling = Tweens::Scale(*m_optionWindowRect, 0, k_scaleSeconds).SetUnscaled().OnComplete([this] {
         m_rootObject->SetActive(false);
         m_isClosing = false;
+        m_isSliderChanged = false;
         UserData::Instance()->SaveUserData();
     });
     return m_scaling.Wait();

@@ -6,7 +6,8 @@
 
 namespace Torv::App {
 
-/// The options window. Closing it saves. Its animations are its own: they finish whether or not they are awaited.
+/// The options window. A change is saved as it is made, and closing the window saves again. Its animations are its own:
+/// they finish whether or not they are awaited.
 class OptionMenu : public Component, public Core::SingletonComponent<OptionMenu>, public IOptionStore {
 public:
     explicit OptionMenu(Locale deviceLocale) : m_deviceLocale(deviceLocale) {}
@@ -22,6 +23,7 @@ public:
 protected:
     void OnAttach() override;
     void Awake() override;
+    void Update() override;
 
 private:
     Locale m_deviceLocale;
@@ -31,6 +33,8 @@ private:
     std::vector<IOptionElement*> m_options;
     Tween m_scaling;
     bool m_isClosing = false;
+    bool m_isSliderChanged = false;
+    double m_nextSliderSave = 0;
 };
 
 } // namespace Torv::App
