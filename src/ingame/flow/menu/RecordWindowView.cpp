@@ -10,6 +10,7 @@
 #include "ingame/board/rewards/ItemView.h"
 #include "ingame/board/tiles/TileViewManager.h"
 #include "ingame/flow/FlowText.h"
+#include "ingame/flow/hud/HudButtonGuard.h"
 #include "ingame/flow/menu/RunState.h"
 #include "ingame/flow/windows/FirstClick.h"
 #include "ingame/panels/cards/CardText.h"
@@ -185,6 +186,8 @@ void RecordWindowView::Awake() {
 }
 
 void RecordWindowView::Start() {
+    m_parts.openWindowButton->GetNode().Add<HudButtonGuard>(*m_parts.openWindowButton,
+                                                            [this] { return CanOpenRunWindow(m_isOpen); });
     Core::OnLeftClickAsObservable(*m_parts.openWindowButton)
         .Subscribe([this](const PointerEvent&) { Life().Spawn(OpenWindowTask()); })
         .AddTo(Life());
