@@ -22,7 +22,8 @@ std::vector<std::string> FindLiveCoveredHudControls(const SceneManager& scenes) 
     std::vector<std::string> problems;
     for (const Selectable* control : scenes.Root().GetAllInChildren<Selectable>()) {
         const Node& node = control->GetNode();
-        if (!node.IsActiveInHierarchy() || LayerOf(node) != App::InGame::Layout::k_hudLayer ||
+        // A hover area, which has no button's face, has no live look to give away.
+        if (!node.IsActiveInHierarchy() || LayerOf(node) != App::InGame::Layout::k_hudLayer || !node.Find("Face") ||
             control->State() == ControlState::Disabled)
             continue;
         const Node* hit = scenes.HitTest(node.LocalToScreen(node.LocalRect().Center()));
