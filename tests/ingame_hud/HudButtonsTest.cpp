@@ -87,6 +87,7 @@ TEST_F(HudButtonsTest, EachButtonLooksDisabledWhereverATapOnItIsRefused) {
     EXPECT_EQ(LookLive(), Live{k_speedButton}) << "in the tutorial";
     Tap(k_menuIcon);
     Tap(k_recordsIcon);
+    EXPECT_EQ(Find(k_recordsIcon).Get<Selectable>()->State(), ControlState::Disabled) << "no hover light";
     GetEngine().StepSeconds(0.5f);
     EXPECT_FALSE(View<MainMenuView>().IsOpen());
     EXPECT_FALSE(View<RecordWindowView>().IsOpen());
