@@ -1,6 +1,7 @@
 #include "support/RunFixture.h"
 
 #include "ingame/board/rewards/RewordEffectManager.h"
+#include "ingame/flow/hud/StageInfoView.h"
 
 namespace Torv::Testing {
 namespace {
@@ -148,6 +149,10 @@ TEST_F(RunTest, AResumedRunShowsItsSnapshotAndGoesOnFromItsStage) {
     ASSERT_TRUE(GetEngine().StepUntil([&] { return View<View::MoneyView>().CurrentValue() == snapshot.currentMoney; }));
     EXPECT_EQ(View<View::TokenView>().Count(TokenType::ShopMoney),
               snapshot.tokenCount[static_cast<std::size_t>(TokenType::ShopMoney)]);
+    // The counter names the resumed round as soon as it shows.
+    const Label& round = *View<View::StageInfoView>().GetParts().roundText;
+    ASSERT_TRUE(GetEngine().StepUntil([&] { return round.GetNode().IsActive(); }));
+    EXPECT_EQ(round.Text().substr(0, round.Text().find('/')), "Round 3");
     WaitForStageStart();
     EXPECT_EQ(Play().StageLevel, 2);
     ExpectViewsAgreeWithModel(false);

@@ -32,7 +32,7 @@ TEST_F(StageFlowTest, TheFirstStageStartsAndItsClockRuns) {
     EXPECT_EQ(Play().StageLevel, 0);
 }
 
-TEST_F(StageFlowTest, TheHudTakesUpTheNewStageOnlyOnceItsMessageHasGone) {
+TEST_F(StageFlowTest, EachRoundsMessageOpensOverItsRoundWhileTheTimerWaitsForTheMessage) {
     LoadRun();
     ASSERT_TRUE(GetEngine().StepUntil([&] { return IsShown(k_messageButton); }));
     const auto* level = App::Settings::LevelSetting::Instance()->GetLevelData("Level1");
@@ -42,12 +42,30 @@ TEST_F(StageFlowTest, TheHudTakesUpTheNewStageOnlyOnceItsMessageHasGone) {
     ASSERT_FALSE(Play().StageRecordList.empty());
     const auto target = Play().StageRecordList.back()->targetAmount;
     ASSERT_GT(target, 0);
-    EXPECT_EQ(round.Text(), fmt::format("Round 0/{}", stages)) << "the counter waits for the message";
+    EXPECT_EQ(round.Text(), fmt::format("Round 1/{}", stages)) << "under \"Your first round!\"";
     EXPECT_NE(timer.GetParts().targetValue->Value(), target) << "the timer waits for the message";
 
     WaitForStageStart();
-    EXPECT_EQ(round.Text(), fmt::format("Round 1/{}", stages)) << "the start advances the counter once";
+    EXPECT_EQ(round.Text(), fmt::format("Round 1/{}", stages));
     EXPECT_EQ(timer.GetParts().targetValue->Value(), target);
+
+    // The next round's message, once the stage end and the shop have gone.
+    const Label& text = *Find("MessageWindow/Window/Message/Panel/Text").Get<Label>();
+    std::optional<std::string> nextRound;
+    const Subscription starts = Logic()->OnStageStart().Subscribe([&](const StageStartArgs& args) {
+        nextRound = View::StartStageController::StageMessage(args, Play().TownID, Play().StageLevel);
+    });
+    Play().Money = BigInteger(1) << 40;
+    ASSERT_TRUE(GetEngine().StepUntil(
+        [&] {
+            if (nextRound && IsShown(k_messageButton) && text.Text() == *nextRound)
+                return true;
+            Answer();
+            return false;
+        },
+        120));
+    EXPECT_EQ(Play().StageLevel, 1);
+    EXPECT_EQ(round.Text(), fmt::format("Round 2/{}", stages)) << "under \"Next round!\"";
 }
 
 TEST_F(StageFlowTest, QuittingWhileTheFirstStageStartsNeverStartsThatStage) {

@@ -123,24 +123,28 @@ TEST_F(HudTest, TokenFlightsLandOnTheirCounters) {
     EXPECT_EQ(effects.EndPosition(TrailEffectType::Token3), &hud->tokens.IconNode(TokenType::ShopMoney));
 }
 
-TEST_F(HudTest, TheStageCounterCountsOverTheLevelsStagesOrInfinityEvenPastTheLastStage) {
+TEST_F(HudTest, TheStageCounterShowsTheRoundToPlayOverTheLevelsStagesOrInfinityEvenPastTheLastStage) {
     struct Case {
         std::string level;
         bool isContinue;
         int savedRound;
         std::string afterSetup;
+        int stageLevel;
         std::string afterStart;
         std::string name;
     };
     const int levelTwoStages = App::Settings::StageSetting::Instance()->StageCount(
         App::Settings::LevelSetting::Instance()->GetLevelData("Level2")->StageIndex);
     const std::string total = std::to_string(levelTwoStages);
-    for (const Case& test : {Case{"Level2", false, 0, "Round 0/" + total, "Round 1/" + total, "Level 2"},
-                             Case{"Level2", true, 3, "Round 3/" + total, "Round 4/" + total, "Level 2"},
-                             Case{"Level2", true, levelTwoStages, "Round " + total + "/" + total,
-                                  "Round " + std::to_string(levelTwoStages + 1) + "/" + total, "Level 2"},
-                             Case{"Challenge", false, 0, "Round 0/∞", "Round 1/∞", ""}}) {
-        SCOPED_TRACE(test.level);
+    const std::string past = std::to_string(levelTwoStages + 1);
+    // A continued run shows the round that it resumes at once; each start shows the round of its stage level.
+    for (const Case& test : {Case{"Level2", false, 0, "Round 1/" + total, 0, "Round 1/" + total, "Level 2"},
+                             Case{"Level2", false, 0, "Round 1/" + total, 1, "Round 2/" + total, "Level 2"},
+                             Case{"Level2", true, 3, "Round 4/" + total, 3, "Round 4/" + total, "Level 2"},
+                             Case{"Level2", true, levelTwoStages, "Round " + past + "/" + total, levelTwoStages,
+                                  "Round " + past + "/" + total, "Level 2"},
+                             Case{"Challenge", false, 0, "Round 1/∞", 0, "Round 1/∞", ""}}) {
+        SCOPED_TRACE(test.level + " " + test.afterStart);
         Play().GameLevelID = test.level;
         Play().IsContinue = test.isContinue;
         App::UserData::Instance()->InterruptionData.reset();
@@ -154,7 +158,7 @@ TEST_F(HudTest, TheStageCounterCountsOverTheLevelsStagesOrInfinityEvenPastTheLas
         ASSERT_TRUE(*done);
         EXPECT_EQ(info.GetParts().roundText->Text(), test.afterSetup);
         EXPECT_TRUE(info.GetParts().roundText->GetNode().IsActive());
-        info.UpdateRoundText();
+        info.UpdateRoundText(test.stageLevel);
         EXPECT_EQ(info.GetParts().roundText->Text(), test.afterStart);
         EXPECT_EQ(info.GetParts().levelText->GetNode().IsActive(), !test.name.empty());
         if (!test.name.empty())
@@ -169,7 +173,6 @@ TEST_F(HudTest, TheStageCounterFollowsAChangeOfLanguage) {
     auto done = Start(info.SetupTask());
     Wait(0.1f);
     ASSERT_TRUE(*done);
-    info.UpdateRoundText();
     const Label& round = *info.GetParts().roundText;
     const std::string total = round.Text().substr(round.Text().find('/'));
     ASSERT_EQ(round.Text(), "Round 1" + total);
@@ -178,7 +181,7 @@ TEST_F(HudTest, TheStageCounterFollowsAChangeOfLanguage) {
     Localization::Select(Locale::Japanese);
     EXPECT_EQ(round.Text(), "ラウンド 1" + total);
     EXPECT_EQ(info.GetParts().levelText->Text(), "レベル 2");
-    info.UpdateRoundText();
+    info.UpdateRoundText(1);
     EXPECT_EQ(round.Text(), "ラウンド 2" + total) << "a later count keeps to the new language";
     Localization::Select(Locale::English);
 }

@@ -2,6 +2,7 @@
 
 #include "CoveredLabels.h"
 #include "LanguageSwitch.h"
+#include "LiveHudControls.h"
 
 #include "engine/widgets/Dropdown.h"
 
@@ -25,6 +26,8 @@ void Gallery::Shoot(const std::string& screen) {
         for (const auto& problem : FindTextProblems(*root))
             Log::Error("{}: {}", file.string(), problem);
     for (const auto& problem : FindCoveredLabels(GetEngine().Scenes()))
+        Log::Error("{}: {}", file.string(), problem);
+    for (const auto& problem : FindLiveCoveredHudControls(GetEngine().Scenes()))
         Log::Error("{}: {}", file.string(), problem);
     CheckLanguageSwitch(file);
 }

@@ -16,7 +16,6 @@ inline void ShowStageHeader(Gallery& gallery, Lifetime& life, const std::string&
     auto& info = *root.GetInChildren<StageInfoView>();
     life.Spawn(info.SetupTask());
     gallery.Wait(0.1f);
-    info.UpdateRoundText();
     root.GetInChildren<TimerView>()->ShowStage(target);
 }
 

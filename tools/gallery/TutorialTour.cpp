@@ -1,5 +1,6 @@
 #include "Gallery.h"
 
+#include "core/common/TimeScaleManager.h"
 #include "ingame/board/tiles/TileView.h"
 #include "ingame/board/tiles/TileViewManager.h"
 #include "ingame/flow/tutorial/TutorialDialogueView.h"
@@ -63,6 +64,11 @@ const Tour k_tour("tutorial", [](Gallery& gallery) {
             }
             if (dialogue && !dialogue->IsPlaying())
                 pageKey.clear();
+            // Once, the HUD while a round runs with no dialogue up: the tutorial's menu and records stay shut.
+            if (dialogue && !dialogue->IsPlaying() && !TimeScaleManager::Instance()->IsStop() &&
+                Shown("Timer/Track/Runner") && !Shown("TutorialDialogue/Root") && !Shown("TutorialDialogue/Blocker") &&
+                shot.insert("tutorial-round").second)
+                gallery.Shoot("tutorial-round");
             // The last page of a dialogue that waits for an action stays up, without a prompt, until the action.
             if (dialogue && dialogue->IsHeld()) {
                 const int heldPage = pageKey == dialogue->CurrentKey() ? page + 1 : 1;

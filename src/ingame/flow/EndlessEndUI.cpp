@@ -1,6 +1,7 @@
 #include "ingame/flow/EndlessEndUI.h"
 
 #include "core/run/PlayData.h"
+#include "ingame/flow/hud/HudButtonGuard.h"
 #include "ui/input/SelectableExtensions.h"
 #include "ui/theme/Builders.h"
 
@@ -9,7 +10,12 @@ namespace Torv::App::InGame::View {
 void EndlessEndUI::OnAttach() {
     Node& node = GetNode();
     m_root = &node.AddChild("Root").Stretch();
-    m_button = &Theme::AddButton(*m_root, "Button", Theme::UIText("EndlessEndToggle"), Theme::ButtonStyle::Secondary);
+    auto& button = Theme::AddButton<TorvButton>(*m_root, "Button", Theme::UIText("EndlessEndToggle"),
+                                                Theme::ButtonStyle::Secondary);
+    button.m_useClickSE = false;
+    // Under the stage end's windows it looks as unable to act as it is.
+    button.GetNode().Add<HudButtonGuard>(button);
+    m_button = &button;
     m_button->GetNode().Stretch();
     Node& face = *m_button->GetNode().Find("Face");
     Image& box = Theme::AddPanel(face, "Box", {56, 56}, Theme::PanelStyle::Inset);

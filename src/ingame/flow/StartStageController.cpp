@@ -58,6 +58,8 @@ Task<> StartStageController::StartStageTask(StageStartArgs args) {
     LiveText message = [args, town = playData->TownID, stage = playData->StageLevel] {
         return StageMessage(args, town, stage);
     };
+    // The counter names the round that the message opens.
+    m_stageInfoView.UpdateRoundText(playData->StageLevel);
     co_await m_messageWindow.ShowInOutTask(std::move(message), TextTable::Follow(TextTable::GetUIText, "ConfirmButton"),
                                            false, false);
     if (AddsWorkers(args, playData->TownID)) {
@@ -71,7 +73,6 @@ Task<> StartStageController::StartStageTask(StageStartArgs args) {
     m_endlessEndUI.SetActive(playData->StageLevel >= Data::RunLevelStageCount());
     co_await m_characterManager.StageStartTask();
     co_await m_timerView.StageStartTask(args);
-    m_stageInfoView.UpdateRoundText();
     m_tileManager.SetCollider(true);
     co_await m_tileManager.StageStartTask();
     m_roundMoneyView.StageStart();

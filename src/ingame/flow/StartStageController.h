@@ -18,8 +18,8 @@ class TileBackGroundView;
 class TileViewManager;
 class TimerView;
 
-/// Opens every stage, the first included, before its clock runs: the stage's message, its new workers and towns,
-/// the timer, the stage counter and the game speed. The model stays paused until OnCompletedStartTask.
+/// Opens every stage, the first included, before its clock runs: the stage counter as the stage's message opens, the
+/// message, its new workers and towns, the timer and the game speed. The model stays paused until OnCompletedStartTask.
 class StartStageController : public Presenter::IStartStageController {
 public:
     StartStageController(CharacterViewManager& characterManager, TimerView& timerView, StageInfoView& stageInfoView,

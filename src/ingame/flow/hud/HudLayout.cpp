@@ -4,6 +4,7 @@
 #include "ingame/board/rewards/TokenView.h"
 #include "ingame/cards/ItemStatusUI.h"
 #include "ingame/cards/TextHyperLinkInfo.h"
+#include "ingame/flow/hud/HudButtonGuard.h"
 #include "ingame/flow/hud/HudViews.h"
 #include "ingame/flow/hud/PlayModeButtonView.h"
 #include "ingame/flow/hud/StageInfoView.h"
@@ -186,7 +187,10 @@ Node& BuildSpeedPicture(Node& face, int speed, int rank) {
 PlayModeButtonView& BuildSpeedButton(Node& root) {
     Node& area = Layout::PlaceIn(root.AddChild("Speed"), Layout::k_speedButton);
     area.SetSortOrder(Layout::k_hudLayer);
-    Button& button = area.AddChild("Button").Stretch().Add<Button>();
+    auto& button = area.AddChild("Button").Stretch().Add<TorvButton>();
+    // A press sounds as it changes the speed.
+    button.m_useClickSE = false;
+    button.GetNode().Add<HudButtonGuard>(button);
     Node& face = StyleAsButton(button, ButtonStyle::Secondary);
     std::vector<Node*> pictures;
     const auto* setting = Settings::GameSetting::Instance();

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "engine/widgets/Button.h"
+#include "ui/widgets/TorvButton.h"
 
 namespace Torv::App::InGame::View {
 
-/// The game-speed button. Each press moves to the next entry of the game's speed list and publishes its index.
+/// The game-speed button. Each press moves to the next entry of the game's speed list and publishes its index. It
+/// looks disabled while something over it, such as a draw or a message, takes its clicks.
 class PlayModeButtonView : public Component {
 public:
     /// One picture per speed index.
-    PlayModeButtonView(std::vector<Node*> playSpeedImages, Button& button)
+    PlayModeButtonView(std::vector<Node*> playSpeedImages, TorvButton& button)
         : m_playSpeedImages(std::move(playSpeedImages)), m_button(button) {}
 
     /// Every index published, by a press or by `ForceStart`.
@@ -21,14 +22,14 @@ public:
     void UpdateSpeedImage();
 
     int CurrentIndex() const { return m_currentIndex; }
-    Button& GetButton() const { return m_button; }
+    TorvButton& GetButton() const { return m_button; }
 
 protected:
     void Start() override;
 
 private:
     std::vector<Node*> m_playSpeedImages;
-    Button& m_button;
+    TorvButton& m_button;
     int m_currentIndex = 0;
     Subject<int> m_changeSpeedSubject;
 };

@@ -45,7 +45,8 @@ Task<> StageInfoView::SetupTask() {
         co_return;
 
     const auto& interruption = UserData::Instance()->InterruptionData;
-    m_currentRound = playData.IsContinue && interruption ? interruption->currentRound : 0;
+    // A continued run's snapshot holds the stage level of the stage that it resumes.
+    m_currentRound = (playData.IsContinue && interruption ? interruption->currentRound : 0) + 1;
     const bool isChallenge = playData.GameLevelID == "Challenge";
     m_roundCountText =
         isChallenge ? "∞" : std::to_string(Settings::StageSetting::Instance()->StageCount(level->StageIndex));
@@ -89,8 +90,8 @@ Task<> StageInfoView::SetupTask() {
     }
 }
 
-void StageInfoView::UpdateRoundText() {
-    ++m_currentRound;
+void StageInfoView::UpdateRoundText(int stageLevel) {
+    m_currentRound = stageLevel + 1;
     ShowRound();
 }
 

@@ -23,10 +23,11 @@ public:
 
     explicit StageInfoView(Parts parts) : m_parts(std::move(parts)) {}
 
-    /// Name, icon, counter and item rows of the run's level. A level missing from the master data throws.
+    /// Name, icon, counter and item rows of the run's level. A level missing from the master data throws. The counter
+    /// shows the round that the run plays next: the first on a new run, the resumed one on a continued run.
     Task<> SetupTask();
-    /// Advances the counter by one: a stage has started.
-    void UpdateRoundText();
+    /// Shows the round of the stage level (0-based) on the counter: the round being played, from its message on.
+    void UpdateRoundText(int stageLevel);
 
     const Parts& GetParts() const { return m_parts; }
     int CurrentRound() const { return m_currentRound; }

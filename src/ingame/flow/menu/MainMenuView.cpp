@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "ingame/InGameLayout.h"
 #include "ingame/board/tiles/TileViewManager.h"
+#include "ingame/flow/hud/HudButtonGuard.h"
 #include "ingame/flow/menu/RunState.h"
 #include "ingame/flow/windows/FirstClick.h"
 #include "ui/animation/ClipAnimationExtension.h"
@@ -25,6 +26,8 @@ void MainMenuView::Awake() {
 }
 
 void MainMenuView::Start() {
+    m_parts.menuIconButton->GetNode().Add<HudButtonGuard>(*m_parts.menuIconButton,
+                                                          [this] { return CanOpenRunWindow(m_isOpen); });
     Core::OnLeftClickAsObservable(*m_parts.menuIconButton)
         .Subscribe([this](const PointerEvent&) { Life().Spawn(OpenMenuTask()); })
         .AddTo(Life());

@@ -3,6 +3,7 @@
 #include "engine/scene/ClipPlayer.h"
 #include "engine/widgets/Button.h"
 #include "ingame/ViewInterfaces.h"
+#include "ui/widgets/TorvButton.h"
 
 namespace Torv::App::InGame::View {
 
@@ -10,11 +11,12 @@ class TileViewManager;
 class TutorialView;
 
 /// The pause menu: the HUD's menu icon opens it over a paused game, and it leads back to the title, into a new run of
-/// the same town and level, or to the options. It stays shut in the tutorial and until the run is set up.
+/// the same town and level, or to the options. It stays shut in the tutorial and until the run is set up, and the icon
+/// looks disabled whenever it would not open it.
 class MainMenuView : public Component, public Presenter::IMainMenuView {
 public:
     struct Parts {
-        Button* menuIconButton = nullptr;
+        TorvButton* menuIconButton = nullptr;
         Button* titleButton = nullptr;
         Button* retryButton = nullptr;
         Button* settingButton = nullptr;

@@ -12,6 +12,7 @@
 #include "ingame/board/tiles/TileViewManager.h"
 #include "ingame/cards/CardText.h"
 #include "ingame/flow/FlowText.h"
+#include "ingame/flow/hud/HudButtonGuard.h"
 #include "ingame/flow/menu/RunState.h"
 #include "ingame/flow/windows/FirstClick.h"
 #include "ui/assets/AssetLoadUtility.h"
@@ -194,6 +195,8 @@ void RecordWindowView::Awake() {
 }
 
 void RecordWindowView::Start() {
+    m_parts.openWindowButton->GetNode().Add<HudButtonGuard>(*m_parts.openWindowButton,
+                                                            [this] { return CanOpenRunWindow(m_isOpen); });
     Core::OnLeftClickAsObservable(*m_parts.openWindowButton)
         .Subscribe([this](const PointerEvent&) { Life().Spawn(OpenWindowTask()); })
         .AddTo(Life());

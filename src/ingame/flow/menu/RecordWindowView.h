@@ -105,7 +105,8 @@ private:
 };
 
 /// The records window of a run, opened from the HUD over a paused game, with a stage page and a run page.
-/// It stays shut in the tutorial and until the run is set up, and a second tap while it is up does nothing.
+/// It stays shut in the tutorial and until the run is set up, and a second tap while it is up does nothing; its HUD
+/// button looks disabled whenever it would not open it.
 class RecordWindowView : public Component {
 public:
     struct Parts {
@@ -114,7 +115,7 @@ public:
         Node* windowObject = nullptr;
         StageRecordView* stageRecordView = nullptr;
         PlayRecordView* playRecordView = nullptr;
-        Button* openWindowButton = nullptr;
+        TorvButton* openWindowButton = nullptr;
         TorvButton* stageRecordButton = nullptr;
         TorvButton* playRecordButton = nullptr;
         Button* closeWindowButton = nullptr;

@@ -9,13 +9,20 @@
 namespace Torv::App::InGame::View {
 
 bool IsRunOpen() {
-    const auto* scene = SceneManager::Instance().Root().GetInChildren<InGameScene>();
+    // Asked in every frame by the HUD's buttons: the scene is looked up once for as long as it lives.
+    static Handle<InGameScene> scene;
+    if (!scene)
+        scene = SceneManager::Instance().Root().GetInChildren<InGameScene>();
     return scene && scene->IsRunOpen();
 }
 
-bool OpenRunWindow(bool& isOpen, TileViewManager& tiles) {
+bool CanOpenRunWindow(bool isOpen) {
     const auto* playData = Data::PlayData::Instance();
-    if ((playData && playData->IsTuorial) || isOpen || !IsRunOpen())
+    return !(playData && playData->IsTuorial) && !isOpen && IsRunOpen();
+}
+
+bool OpenRunWindow(bool& isOpen, TileViewManager& tiles) {
+    if (!CanOpenRunWindow(isOpen))
         return false;
     isOpen = true;
     TimeScaleManager::Instance()->AddTimeScale(0);

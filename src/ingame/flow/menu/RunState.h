@@ -8,9 +8,11 @@ class TileViewManager;
 /// open only then, and only the first way out of the run counts.
 bool IsRunOpen();
 
-/// Opens a window over the run: false, with nothing changed, in the tutorial, while the run is not open or while the
-/// window is open already; else marks it open, stops the clock and takes the board's input away. A second tap would
-/// otherwise push a pause that nothing pops.
+/// Whether a window over the run may open now: never in the tutorial, while the run is not open or while the window
+/// is open already.
+bool CanOpenRunWindow(bool isOpen);
+/// Opens a window over the run: false, with nothing changed, when it may not open now; else marks it open, stops the
+/// clock and takes the board's input away. A second tap would otherwise push a pause that nothing pops.
 bool OpenRunWindow(bool& isOpen, TileViewManager& tiles);
 /// Gives the board's input and the clock back, and marks the window closed.
 void CloseRunWindow(bool& isOpen, TileViewManager& tiles);
