@@ -257,17 +257,14 @@ void BuildInfoPanel(Node& root) {
                                                          {body.Size().x, Theme::k_touchSize});
     Node& check = *level.node;
     Node& on = *level.on;
-    // The lit face fades in while the preview is on, and out after it.
+    // The lit face fades in while the preview is on, and goes with it.
     auto& animation = check.Add<ClipPlayer>();
     animation.IsUnscaled = true;
     animation.AddState("play", 0.2f, [&on](float time) {
         on.SetActive(true);
         on.SetOpacity(std::min(time, 1.0f));
     });
-    animation.AddState("stop", 0.2f, [&on](float time) {
-        on.SetOpacity(1 - std::min(time, 1.0f));
-        on.SetActive(time < 1);
-    });
+    animation.AddState("stop", 0, [&on](float) { on.SetActive(false); });
     check.SetActive(false);
     panel.Add<TileInfoPanelView>(TileInfoPanelView::Parts{
         .facility = facility, .ground = ground, .enhanceCheck = &check, .enhanceCheckAnimation = &animation});
