@@ -1,5 +1,6 @@
 #include "HudFixture.h"
 
+#include "core/text/TextTable.h"
 #include "engine/platform/Engine.h"
 #include "ingame/InGameLayout.h"
 #include "ingame/board/tiles/TileViewManager.h"
@@ -34,6 +35,20 @@ TEST_F(WindowsTest, AMessageWaitsForAPressAfterItsEntryAndStaysUp) {
     Wait(0.5f);
     EXPECT_TRUE(*hidden);
     EXPECT_FALSE(parts.windowButton->GetNode().IsActiveInHierarchy());
+}
+
+TEST_F(WindowsTest, AMessageStandsOverTheBoardsCentreAsTheResultDoes) {
+    const float centre = App::InGame::Layout::k_board.Center().x;
+    auto message = Start(windows->message.ShowTask("Round 1", "Start", true, true));
+    auto result = Start(windows->result.ShowTask());
+    Wait(0.6f);
+    const Node& panel = *windows->message.GetParts().messageText->GetNode().Parent();
+    EXPECT_NEAR(panel.WorldRect().Center().x, centre, 1);
+    EXPECT_NEAR(windows->result.GetParts().windowRoot->WorldRect().Center().x, centre, 1);
+    // The portrait beside it stays clear of it.
+    const Rect portrait = windows->message.GetParts().character->WorldRect();
+    EXPECT_LE(portrait.Max().x, panel.WorldRect().x);
+    EXPECT_GE(portrait.x, k_canvasRect.x);
 }
 
 TEST_F(WindowsTest, TwoButtonMessagesAnswerWithTheIndexOnceGone) {
@@ -123,16 +138,17 @@ TEST_F(WindowsTest, TheResultShowsTheRunAndAnswersRetryOrTitle) {
     }
     auto& result = windows->result;
     const auto& parts = result.GetParts();
-    Sprite shown;
     for (const bool retry : {true, false}) {
-        // The second run has no star facility, and keeps the picture.
+        // The second run built nothing: no picture then, and a word that there is no star facility.
         play.PlayRecordData.mvpFacilityID = retry ? "Windmill" : "";
         auto answer = Start(result.ShowTask(retry));
         Wait(0.5f);
+        EXPECT_EQ(parts.mvpFacilityImage->GetNode().IsActiveInHierarchy(), retry);
         if (retry)
-            shown = parts.mvpFacilityImage->GetSprite();
-        EXPECT_TRUE(shown);
-        EXPECT_EQ(parts.mvpFacilityImage->GetSprite(), shown);
+            EXPECT_TRUE(parts.mvpFacilityImage->GetSprite());
+        EXPECT_EQ(parts.mvpFacilityName->Text(),
+                  retry ? App::TextTable::GetFacilityName("Windmill") : App::TextTable::GetUIText("HudResultMvpNone"));
+        EXPECT_FALSE(parts.mvpFacilityName->Text().empty());
         EXPECT_EQ(parts.roundText->Text(), "4");
         EXPECT_EQ(parts.totalReward->Value(), 12345);
         EXPECT_EQ(parts.roundMaxReward->Value(), 700);

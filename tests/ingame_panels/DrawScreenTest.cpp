@@ -3,6 +3,7 @@
 #include "ingame/board/tiles/TileInfoPanelView.h"
 #include "ingame/panels/draw/FacilitySelectView.h"
 #include "ingame/panels/draw/SpecialFacilitySelectView.h"
+#include "ui/theme/Theme.h"
 
 namespace Torv {
 namespace {
@@ -135,8 +136,16 @@ TEST_F(DrawScreenTest, ThePreviewShowsLevelTwoAndARebuildTurnsItOff) {
     Task<int> answer = Open(Deal({row.ID}));
     Label& title = *CardOf(0).StatusCard().GetParts().titleText;
     const std::string plain = title.Text();
+    const Node& check = *Screen().GetParts().enhanceCheckBox;
+    const auto isLit = [&check] {
+        return std::ranges::any_of(check.GetAllInChildren<Image>(), [](const Image* image) {
+            return image->GetNode().IsActiveInHierarchy() && image->GetColor() == Theme::k_green;
+        });
+    };
+    EXPECT_FALSE(isLit());
     TapNode(*Screen().GetParts().enhanceCheckBox);
     EXPECT_TRUE(Screen().GetParts().enhanceCheckMark->IsActive());
+    EXPECT_TRUE(isLit()) << "turned on, it lights green as on the cell panel";
     EXPECT_NE(title.Text(), plain);
     TapNode(Button("Skip"));
     Await(std::move(answer));

@@ -151,6 +151,12 @@ TEST_F(RewardsTest, AFlightPassesUnderTheWindowsAndEndsUnderItsCounterValue) {
         ASSERT_TRUE(flight.IsActiveInHierarchy());
         for (const Label* value : values)
             EXPECT_LT(DrawPlace(flight), DrawPlace(value->GetNode())) << "a flight ends over " << value->Text();
+        // Its picture goes on into the counter's, and its number and plate, wider than a counter's slot, are gone:
+        // they read as a part of the counter's number or of a neighbour's.
+        const Vec2 offset = effect->Icon().GetNode().WorldPosition() - target.WorldPosition();
+        EXPECT_LT(std::abs(offset.x) + std::abs(offset.y), 2.0f);
+        EXPECT_FALSE(effect->ValueText().GetNode().IsActiveInHierarchy());
+        EXPECT_FALSE(effect->m_backPlate->GetNode().IsActiveInHierarchy());
         Wait(0.5f);
     }
 

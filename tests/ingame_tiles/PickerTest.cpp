@@ -206,15 +206,15 @@ TEST_F(InfoPanelTest, TheLevelTwoToggleSitsInTheCardClearOfItsBonusesAndTicksOnl
     for (const Node* chip : bonuses.Children())
         EXPECT_TRUE(chip->WorldRect().Intersect(toggle).IsEmpty()) << "the toggle covers a bonus";
 
-    const Node* tick = check.Find("Box/Mark");
+    const Node* tick = check.Find("On/Box/Mark");
     ASSERT_NE(tick, nullptr);
-    EXPECT_FALSE(tick->IsActive());
+    EXPECT_FALSE(tick->IsActiveInHierarchy());
     HoverCheck();
     Wait(0.1f);
-    EXPECT_TRUE(tick->IsActive());
+    EXPECT_TRUE(tick->IsActiveInHierarchy());
     HoverAway();
     Wait(0.1f);
-    EXPECT_FALSE(tick->IsActive());
+    EXPECT_FALSE(tick->IsActiveInHierarchy());
 }
 
 TEST_F(InfoPanelTest, EveryLinkOnTheCardsExplainsItselfUnderThePointer) {

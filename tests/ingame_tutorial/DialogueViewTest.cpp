@@ -120,6 +120,14 @@ TEST(DialoguePages, TheFirstCardPageSaysWhatAClickDoesUnderTheOption) {
     DoubleClickChecker::m_enabled = option;
 }
 
+TEST(DialoguePages, TheBalloonUnderARoundsMessageStandsOnTheBoardsCentreLine) {
+    for (const char* key : {"Section2", "Section10", "Section11", "Section13"}) {
+        const auto pages = InGameTutorialSections().m_sectionMap.find(key)->second.GetSections();
+        ASSERT_TRUE(pages.front().windowPosition()) << key;
+        EXPECT_FLOAT_EQ(pages.front().windowPosition()->x, App::InGame::Layout::k_board.Center().x) << key;
+    }
+}
+
 TEST(DialoguePages, EverySpotlightStaysWholeOnTheCanvasAndShowsTheHudPanelsWholeOrNotAtAll) {
     using namespace App::InGame::Layout;
     const std::pair<const char*, Rect> panels[] = {{"stage", k_stageInfo},        {"money", k_money},

@@ -442,8 +442,17 @@ TEST_F(TitleTest, TheLibrarysLevelTwoViewSaysWhichFacilitiesHaveNoneAndItsShownT
     EXPECT_FALSE(isChosen("LibraryFacility"));
     m_game.Tap("LibraryFacility");
 
+    // Turned on, it lights green as the check on the cell panel and on the draw do.
+    const auto isLit = [&library] {
+        return std::ranges::any_of(
+            library.m_levelupToggleButton->GetNode().GetAllInChildren<Image>(), [](const Image* image) {
+                return image->GetNode().IsActiveInHierarchy() && image->GetColor() == Theme::k_green;
+            });
+    };
+    EXPECT_FALSE(isLit());
     library.m_levelupToggleButton->SetIsOn(true);
     m_game.Wait(0.5f);
+    EXPECT_TRUE(isLit());
     const std::string note = TextTable::GetUIText("FacilityNoHigherLevel");
     int withoutLevelTwo = 0;
     for (const auto* card : library.FacilityElements()) {

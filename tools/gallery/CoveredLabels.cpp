@@ -5,6 +5,7 @@
 #include "engine/widgets/HoleOverlay.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Selectable.h"
 
 #include <algorithm>
 #include <map>
@@ -15,6 +16,10 @@ namespace {
 
 /// Less than this much of a line over another is not seen as covering it.
 constexpr float k_overlapTolerance = 3;
+/// A window's backdrop at least this dark puts the screen behind it out of play. A lighter one, as a choice that
+/// keeps the counters in view has, leaves the controls below it looking like controls: one cut by what stands over it
+/// reads as a broken one.
+constexpr float k_backdropDim = 0.55f;
 
 /// The lines of a shown label as they stand on the canvas, each from its first letter to its last, a little lower
 /// than the letters' height, and within its clip.
@@ -24,6 +29,8 @@ struct InkedLabel {
     Rect bounds;
     std::size_t order = 0;
     bool isPassing = false;
+    /// The caption of a button or of another control.
+    bool isControl = false;
 };
 
 /// What hides whatever was drawn below it: an opaque panel within its rectangle, or a dimmer over the whole canvas
@@ -32,6 +39,11 @@ struct Cover {
     Rect area;
     bool isScreen = false;
     std::optional<Rect> hole;
+    /// A backdrop light enough to leave what lies below it in view.
+    bool isLight = false;
+    /// A spotlight, which points at a part of a screen: the screen that it explains stays in view around it.
+    bool isSpotlight = false;
+    const Node* node = nullptr;
     /// A nine-sliced panel: a window, a card, a bubble or a button, as opposed to a picture.
     const Node* panel = nullptr;
     std::size_t order = 0;
@@ -71,6 +83,7 @@ std::optional<InkedLabel> Ink(Label& label, const DrawList::State& state) {
         return std::nullopt;
     InkedLabel inked{&label.GetNode()};
     inked.isPassing = label.isPassing;
+    inked.isControl = label.GetNode().GetInParent<Selectable>() != nullptr;
     for (const auto& [y, line] : lines) {
         inked.lines.push_back(line);
         inked.bounds = Union(inked.bounds, line);
@@ -83,7 +96,10 @@ std::optional<Cover> CoverOf(const Node& node, const DrawList::State& state) {
         if (overlay->GetColor().a * state.opacity < 0.3f)
             return std::nullopt;
         const Rect hole = overlay->Hole().WorldRect();
-        return Cover{k_canvasRect, true, hole.IsEmpty() ? std::nullopt : std::optional(hole)};
+        Cover cover{k_canvasRect, true, hole.IsEmpty() ? std::nullopt : std::optional(hole)};
+        cover.isSpotlight = true;
+        cover.node = &node;
+        return cover;
     }
     const auto* image = node.Get<Image>();
     if (!image || !image->IsEnabled())
@@ -93,23 +109,38 @@ std::optional<Cover> CoverOf(const Node& node, const DrawList::State& state) {
     const float alpha = image->GetColor().a * state.opacity;
     const Rect area = state.transform.Bounds(node.LocalRect()).Intersect(state.clip.value_or(k_canvasRect));
     if (alpha >= 0.3f && Encloses(area, k_canvasRect))
-        return Cover{area, true};
+        return Cover{area, true, std::nullopt, alpha < k_backdropDim, false, &node};
     if (alpha >= 0.9f)
-        return Cover{area, false, std::nullopt, image->border > 0 ? &node : nullptr};
+        return Cover{area, false, std::nullopt, false, false, &node, image->border > 0 ? &node : nullptr};
     return std::nullopt;
+}
+
+bool IsWithin(const Node& node, const Node& ancestor) {
+    for (const Node* at = &node; at; at = at->Parent())
+        if (at == &ancestor)
+            return true;
+    return false;
 }
 
 /// Whether a cover drawn between a label and what stands over it hides the label there. A window may stand over a
 /// label that it hides whole, or over a screen that it dims; one that hides a part of a text, or whose text is read
-/// together with the text below, is a fault.
+/// together with the text below, is a fault. So is one that cuts a control that a light backdrop leaves in view, or
+/// a text of the screen that a spotlight explains: a choice laid over a light backdrop.
 bool IsMeantToCover(const std::vector<Cover>& covers, const InkedLabel& lower, std::size_t upperOrder,
                     const Rect& overlap) {
+    const bool isOnLightScreen = std::ranges::any_of(covers, [&](const Cover& cover) {
+        return cover.isLight && cover.order < lower.order && IsWithin(*lower.node, *cover.node);
+    });
     return std::ranges::any_of(covers, [&](const Cover& cover) {
         if (cover.order <= lower.order || cover.order >= upperOrder)
             return false;
-        if (cover.isScreen)
-            return !cover.hole || !cover.hole->Contains(overlap.Center());
-        return Encloses(cover.area, lower.bounds);
+        if (!cover.isScreen)
+            return Encloses(cover.area, lower.bounds);
+        if (cover.hole && cover.hole->Contains(overlap.Center()))
+            return false;
+        if (cover.isLight)
+            return !lower.isControl;
+        return !(cover.isSpotlight && isOnLightScreen);
     });
 }
 
@@ -145,9 +176,9 @@ std::vector<std::string> FindCoveredLabels(const SceneManager& scenes) {
                     return true;
         return false;
     };
-    // A panel over a part of a text leaves the rest to be read as if it were whole.
+    // A panel over a part of a text leaves the rest to be read as if it were whole. A passing text may go under one.
     const auto hidesPart = [&covers](const InkedLabel& label, const Cover& panel) {
-        if (Encloses(panel.area, label.bounds))
+        if (label.isPassing || Encloses(panel.area, label.bounds))
             return false;
         return std::ranges::any_of(label.lines, [&](const Rect& line) {
             const Rect overlap = line.Intersect(panel.area);

@@ -129,6 +129,13 @@ public:
         WaitForRunning();
     }
 
+    /// Lets the stage run on until its next draw, and lets the draw settle.
+    void WaitForDraw() {
+        if (!m_gallery.GetEngine().StepUntil([&] { return IsShown(k_drawSkip); }, 120))
+            throw std::runtime_error("no draw came");
+        m_gallery.Wait(0.6f);
+    }
+
     /// Lets a stage run on for a while, skipping its draws.
     void Play(float seconds) {
         m_gallery.GetEngine().StepUntil(
@@ -209,6 +216,9 @@ const Tour k_tour("ingame", [](Gallery& gallery) {
     gallery.Tap("EndlessEndUI/Root/Button");
     run.Play(2);
     gallery.Shoot("ingame-endless");
+    // A draw in endless play: the toggle under the board stays out of the draw's bar.
+    run.WaitForDraw();
+    gallery.Shoot("ingame-endless-draw");
 
     run.Load("Level5");
     run.Tap(k_messageButton);

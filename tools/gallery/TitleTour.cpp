@@ -91,6 +91,14 @@ const Tour k_tour("title", [](Gallery& gallery) {
     gallery.Tap("GameSelect/Normal/Level/Prev");
     gallery.Wait(0.3f);
     gallery.Shoot("mode-normal-level2");
+    // The note of a town's item, over the town's picture.
+    {
+        const Node& item = gallery.Find("GameSelect/Normal/Town/TownItemHolder/TownItem");
+        gallery.GetEngine().Hover(item.LocalToScreen(item.LocalRect().Center()));
+        gallery.Wait(0.2f);
+        gallery.Shoot("mode-normal-town-item");
+        gallery.GetEngine().Hover({4, 4});
+    }
     gallery.Tap("GameSelect/Normal/Town/Next");
     gallery.Wait(0.3f);
     gallery.Shoot("mode-normal-town2");

@@ -91,10 +91,11 @@ void LibraryWindowUI::OnAttach() {
     m_horizontal = 3;
     m_spaces = {30, 30};
 
-    m_levelupToggleRoot = &AddPanel(window, "LevelUp", {420, 100}, PanelStyle::Inset).GetNode();
     // Level with the tabs.
-    m_levelupToggleRoot->Place({1, 1}, {-130, -64}, {420, 92});
-    m_levelupToggleButton = &AddToggle(*m_levelupToggleRoot, "Toggle", UIText("LibraryLevelUp"), 380);
+    m_levelupToggleRoot = &window.AddChild("LevelUp").Place({1, 1}, {-130, -64}, {420, 92});
+    const LevelCheck level =
+        AddLevelCheck(*m_levelupToggleRoot, "Toggle", UIText("LibraryLevelUp"), {380, k_touchSize});
+    m_levelupToggleButton = &level.node->Add<Toggle>(level.on);
 }
 
 } // namespace Torv

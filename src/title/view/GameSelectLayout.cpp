@@ -47,6 +47,9 @@ Node& AddStamp(Node& parent, const std::string& key) {
     return stamp.GetNode().SetActive(false);
 }
 
+/// From an item card's top to its description's foot: the caption over a town's cards stays in view.
+constexpr float k_itemCaptionRoom = 60;
+
 Node& AddCardRoot(Node& parent, const std::string& name, const std::string& captionKey, Vec2 position) {
     Node& holder = parent.AddChild(name + "Holder").SetAnchoredPosition(position).SetSize({220, 150});
     AddLabel(holder, "Caption", UIText(captionKey), {220, 40}, TextStyle::Small).GetNode().SetAnchoredPosition({0, 55});
@@ -135,11 +138,17 @@ void BuildOutGameItem(Node& root) {
     Image& frame = AddPanel(root, "Frame", {96, 96}, PanelStyle::Card);
     card.m_itemImage = &AddIcon(frame.GetNode(), "Icon", {}, 80);
     card.m_itemImage->GetNode().SetActive(false);
-    Node& bubble = AddPanel(root, "Description", {520, 190}, PanelStyle::Dark).GetNode();
-    bubble.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 12});
+    // As tall as its text, and high enough over the card to leave the caption above it in view.
+    Node& bubble = AddPanel(root, "Description", {520, 80}, PanelStyle::Dark).GetNode();
+    bubble.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, k_itemCaptionRoom});
     bubble.SetSortOrder(k_windowOrder + 20).SetReceivesPointer(false);
-    card.m_descriptionText = &OnDark(AddLabel(bubble, "Text", {}, {480, 160}, TextStyle::Paragraph));
-    card.m_descriptionText->SetFontSize(k_textSmall).GetNode().Stretch(20);
+    auto& column = bubble.Add<ColumnLayout>();
+    column.padding = Padding(20, 12);
+    column.stretch = true;
+    column.fit = Fit::Height;
+    card.m_descriptionText = &OnDark(AddLabel(bubble, "Text", {}, {480, 56}, TextStyle::Paragraph));
+    card.m_descriptionText->SetFontSize(k_textSmall);
+    card.m_descriptionText->fit = Fit::Height;
     card.m_descriptoinWindow = &bubble.SetActive(false);
 }
 

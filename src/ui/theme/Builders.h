@@ -114,6 +114,13 @@ T& AddSignButton(Node& parent, std::string name, const std::string& sign, Button
 
 /// A check box with its caption to the right; all of it can be tapped.
 Toggle& AddToggle(Node& parent, std::string name, LiveText text = {}, float width = k_touchSize);
+/// The check that previews a facility's next level, alike wherever it stands: a gold pill with a box and a caption,
+/// all of it a tap target. Its `on` child, a green pill with the box ticked, is shown while the preview is on.
+struct LevelCheck {
+    Node* node = nullptr;
+    Node* on = nullptr;
+};
+LevelCheck AddLevelCheck(Node& parent, std::string name, LiveText caption, Vec2 size);
 /// Recolour it later through the Image on its `Fill()`.
 Bar& AddBar(Node& parent, std::string name, Vec2 size, Color color = k_green);
 Slider& AddSlider(Node& parent, std::string name, float width, Color color = k_gold);

@@ -97,6 +97,30 @@ Toggle& AddToggle(Node& parent, std::string name, LiveText text, float width) {
     return toggle;
 }
 
+LevelCheck AddLevelCheck(Node& parent, std::string name, LiveText caption, Vec2 size) {
+    constexpr float k_boxSide = 60;
+    constexpr float k_boxLeft = 14;
+    Node& node = parent.AddChild(std::move(name)).SetSize(size).SetHitArea(true);
+    const auto addFace = [](Node& under, const char* faceName, Color color) -> Node& {
+        Node& face = under.AddChild(faceName).Stretch();
+        Image& back = AddPanel(face, "Back", {}, PanelStyle::Pill);
+        back.SetColor(color);
+        back.GetNode().Stretch();
+        Node& box = AddPanel(face, "Box", {k_boxSide, k_boxSide}, PanelStyle::Inset).GetNode();
+        box.Place({0, 0.5f}, {k_boxLeft, 0}, {k_boxSide, k_boxSide});
+        return box;
+    };
+    addFace(node, "Off", k_gold);
+    Node& ticked = addFace(node, "On", k_green);
+    AddIcon(ticked, "Mark", "Sprite/UI/Check.png", 48).SetColor(k_ink);
+    Node& on = *node.Find("On");
+    on.SetActive(false);
+    Label& label = AddLabel(node, "Caption", std::move(caption), {}, TextStyle::Small);
+    label.SetAlign(TextAlign::Left);
+    label.GetNode().Stretch(k_boxLeft + k_boxSide + 18, 8, 20, 8);
+    return {&node, &on};
+}
+
 Bar& AddBar(Node& parent, std::string name, Vec2 size, Color color) {
     constexpr float k_trackRadius = 20;
     const float scale = std::min(size.x, size.y) / 2 / k_trackRadius;

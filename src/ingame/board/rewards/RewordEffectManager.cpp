@@ -115,12 +115,19 @@ Task<> RewordEffectView::LandTask() {
     GetNode().SetParent(*counter, true);
     GetNode().SetSiblingIndex(index);
     GetNode().SetSortOrder(std::nullopt);
+    // Only its picture goes on into the counter: its number and its plate, wider than a counter's slot, would read as
+    // a part of the counter's own number or of a neighbour's.
+    m_valueText.isPassing = false;
+    m_valueText.GetNode().SetActive(false);
+    if (m_backPlate)
+        m_backPlate->GetNode().SetActive(false);
 }
 
 Task<> RewordEffectView::FlyAndFadeTask() {
     m_restArea.reset();
-    // In world units, so that it keeps its way when it moves into its counter.
-    const Vec2 end = GetNode().Parent()->WorldPosition();
+    // In world units, so that it keeps its way when it moves into its counter. Its picture ends on the target.
+    const Vec2 end =
+        GetNode().Parent()->WorldPosition() - (m_iconImage.GetNode().WorldPosition() - GetNode().WorldPosition());
     Life().Spawn(LandTask());
     co_await Tweens::WorldPosition(GetNode(), end, 0.55f).SetEase(Ease::OutSine).SetUnscaled();
     co_await DelayUnscaled(0.15f);

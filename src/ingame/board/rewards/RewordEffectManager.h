@@ -56,6 +56,7 @@ public:
     Task<> SpotTask();
 
     Label& ValueText() const { return m_valueText; }
+    Image& Icon() const { return m_iconImage; }
     const BigInteger& ShownValue() const { return m_customNumberText->Value(); }
     /// How far the effect rises from its start before it waits there.
     float RiseHeight() const { return m_uiOffsetY; }

@@ -253,30 +253,18 @@ void BuildInfoPanel(Node& root) {
 
     // The level 2 preview is the facility card's last row, under its bonuses: inside the card, and over none of it.
     Node& body = *facility.node->Find("Card/Body");
-    Node& check = body.AddChild("EnhanceCheck").SetSize({body.Size().x, Theme::k_touchSize});
-    Image& back = Theme::AddPanel(check, "Back", {0, 0}, Theme::PanelStyle::Pill);
-    back.GetNode().Stretch();
-    back.SetColor(Theme::k_gold);
-    Node& box = Theme::AddPanel(check, "Box", {60, 60}, Theme::PanelStyle::Inset).GetNode();
-    box.Place({0, 0.5f}, {14, 0}, {60, 60});
-    // Ticked only while the preview is on.
-    Image& mark = Theme::AddIcon(box, "Mark", "Sprite/UI/Check.png", 48);
-    mark.SetColor(Theme::k_ink);
-    mark.GetNode().SetActive(false);
-    Label& caption =
-        Theme::AddLabel(check, "Caption", Theme::UIText("BoardEnhancePreview"), {0, 0}, Theme::TextStyle::Small);
-    caption.GetNode().Stretch(92, 8, 24, 8);
-    caption.SetAlign(TextAlign::Left);
+    const Theme::LevelCheck level = Theme::AddLevelCheck(body, "EnhanceCheck", Theme::UIText("BoardEnhancePreview"),
+                                                         {body.Size().x, Theme::k_touchSize});
+    Node& check = *level.node;
+    Node& on = *level.on;
+    // The lit face fades in while the preview is on, and goes with it.
     auto& animation = check.Add<ClipPlayer>();
     animation.IsUnscaled = true;
-    animation.AddState("play", 0.2f, [&back, &mark](float time) {
-        mark.GetNode().SetActive(true);
-        back.SetColor(Lerp(Theme::k_gold, Theme::k_green, std::min(time, 1.0f)));
+    animation.AddState("play", 0.2f, [&on](float time) {
+        on.SetActive(true);
+        on.SetOpacity(std::min(time, 1.0f));
     });
-    animation.AddState("stop", 0.2f, [&back, &mark](float time) {
-        mark.GetNode().SetActive(false);
-        back.SetColor(Lerp(Theme::k_green, Theme::k_gold, std::min(time, 1.0f)));
-    });
+    animation.AddState("stop", 0, [&on](float) { on.SetActive(false); });
     check.SetActive(false);
     panel.Add<TileInfoPanelView>(TileInfoPanelView::Parts{
         .facility = facility, .ground = ground, .enhanceCheck = &check, .enhanceCheckAnimation = &animation});

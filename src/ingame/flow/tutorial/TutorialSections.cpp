@@ -142,7 +142,7 @@ ScriptableDialogueSectionGroup MakeInGameSections() {
     // While a draw's dialogue stays up, the player may take a card or use the buttons.
     const Rect draw = Union(cards, drawButtons);
     // The shop's window.
-    const Rect shop{-822, -495, 1144, 885};
+    const Rect shop{-936, -519, 1144, 885};
     // The dialogues that come with a round's start, clear or reward message leave the message readable: it stands in
     // the spotlight with what the dialogue explains, and the balloon below it.
     const Rect message = MessageWindow::k_panelArea;
@@ -156,6 +156,8 @@ ScriptableDialogueSectionGroup MakeInGameSections() {
     const Vec2 leftOfBoard{-665, -60};
     const Vec2 centre{0, 0};
     const Vec2 overCards{0, 420};
+    // Over the draw's heading, which a long page hides whole rather than cut: for a page that points below it.
+    const Vec2 overTitle{0, 250};
     // The tile panel, with the level-2 check that pokes out of its bottom edge, and a place for the balloon over the
     // board beside it.
     const Rect tilePanel{k_rightCard.x, k_rightCard.y - 30, k_rightCard.width, k_rightCard.height + 30};
@@ -179,7 +181,7 @@ ScriptableDialogueSectionGroup MakeInGameSections() {
     // The balloon stands just under the money it points at.
     add("Section7", {{"Money", Around(k_money), underMoney}, {"Money_2", Around(k_roundMoney)}});
     // The last page leaves the cards in the spotlight, for the player to choose.
-    add("Section8", {{"Tokens", Around(drawButtons, 4), overCards},
+    add("Section8", {{"Tokens", Around(drawButtons, 4), overTitle},
                      {"Tokens_2", Around(drawButtons, 4)},
                      {"LevelUp", Around(cards, 8), overCards},
                      {"LevelUp_2", Around(draw, 8)}});
@@ -191,7 +193,7 @@ ScriptableDialogueSectionGroup MakeInGameSections() {
     add("Section11", {{"Rewards", Around(Union(message, k_tokens)), belowMessage}});
     add("Section12", {{"Shop", OnWindow(shop), Vec2{650, 0}}, {"Shop_2", OnWindow(shop)}});
     add("Section13", {{"NextStage", targetAndMessage, belowMessage}});
-    add("Section14", {{"FreeDraw", Around(drawButtons, 4), overCards}});
+    add("Section14", {{"FreeDraw", Around(drawButtons, 4), overTitle}});
     add("Section15", {{"Farewell", {}, centre}});
     return group;
 }

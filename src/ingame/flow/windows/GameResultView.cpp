@@ -2,10 +2,12 @@
 
 #include "core/run/PlayData.h"
 #include "core/settings/FacilitySetting.h"
+#include "core/text/TextTable.h"
 #include "engine/scene/Tween.h"
 #include "ui/assets/AssetLoadUtility.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/input/SelectableExtensions.h"
+#include "ui/theme/Builders.h"
 
 namespace Torv::App::InGame::View {
 
@@ -28,10 +30,15 @@ Task<bool> GameResultView::ShowTask(bool isBestScore) {
             best = stage->stageMoney;
     m_parts.roundMaxReward->SetValue(best);
     m_parts.mvpFacilityReward->SetValue(record.mvpFacilityReward);
-    if (!record.mvpFacilityID.empty()) {
+    // A run that built nothing has no star: the window says so, rather than show an empty frame.
+    m_parts.mvpFacilityImage->GetNode().SetActive(!record.mvpFacilityID.empty());
+    if (record.mvpFacilityID.empty()) {
+        m_parts.mvpFacilityName->SetText(Theme::UIText("HudResultMvpNone"));
+    } else {
         const auto* facility = Settings::FacilitySetting::Instance()->FindFacilityData(record.mvpFacilityID);
         if (!facility)
             throw std::runtime_error(fmt::format("There is no facility {}", record.mvpFacilityID));
+        m_parts.mvpFacilityName->SetText(TextTable::Follow(TextTable::GetFacilityName, facility->ID));
         co_await Core::LoadSpriteTask(*m_parts.mvpFacilityImage,
                                       Settings::FacilitySetting::GetSpriteAddress(*facility));
     }

@@ -22,6 +22,9 @@ public:
         CustomNumberTextUI* totalReward = nullptr;
         CustomNumberTextUI* roundMaxReward = nullptr;
         CustomNumberTextUI* mvpFacilityReward = nullptr;
+        /// The star facility's name, or a word that there is none.
+        Label* mvpFacilityName = nullptr;
+        /// Shown only with a star facility.
         Image* mvpFacilityImage = nullptr;
         Button* retryButton = nullptr;
         Button* titleButton = nullptr;

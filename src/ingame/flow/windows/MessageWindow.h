@@ -28,8 +28,10 @@ public:
     };
 
     static constexpr float k_portraitHiddenY = -800;
-    /// Where the message's panel stands on the canvas, a little right of centre, clear of the portrait.
-    static constexpr Rect k_panelArea{-420, -190, 1000, 420};
+    /// Where the message's panel stands on the canvas: centred over the board, as the pause and result windows are.
+    static constexpr Rect k_panelArea{-500, -190, 1000, 420};
+    /// The portrait's foot, left of the panel and clear of it.
+    static constexpr float k_portraitX = -725;
 
     explicit MessageWindow(Parts parts) : m_parts(std::move(parts)) {}
 

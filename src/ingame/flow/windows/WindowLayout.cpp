@@ -56,7 +56,8 @@ MessageWindow& BuildMessageWindow(Node& root) {
     AddDimmer(messageRoot);
 
     Node& character = AddIcon(messageRoot, "Portrait", "Sprite/UI/Hud/Portrait.png", 420).GetNode();
-    Node& portraitSlot = messageRoot.AddChild("PortraitSlot").Place({0.5f, 0}, {-640, 0}, {420, 460});
+    Node& portraitSlot =
+        messageRoot.AddChild("PortraitSlot").Place({0.5f, 0}, {MessageWindow::k_portraitX, 0}, {420, 460});
     character.SetParent(portraitSlot, false);
     character.Place({0.5f, 0}, {0, 0}, {420, 460});
     character.SetActive(false);
@@ -125,13 +126,16 @@ GameResultView& BuildResultWindow(Node& root) {
     auto& total = AddMoneyLine(column, "Total", "HudResultTotal");
     auto& best = AddMoneyLine(column, "BestRound", "HudResultBestRound");
 
+    // The caption over the facility's name, then its picture and its reward.
     Node& mvp = AddPanel(column, "Mvp", {760, 150}, PanelStyle::Inset).GetNode();
-    AddLabel(mvp, "Caption", UIText("HudResultMvp"), {400, 56}, TextStyle::Body)
+    AddLabel(mvp, "Caption", UIText("HudResultMvp"), {270, 56}, TextStyle::Body)
         .SetAlign(TextAlign::Left)
         .GetNode()
-        .Place({0, 0.5f}, {28, 0}, {400, 56});
+        .Place({0, 0.5f}, {28, 30}, {270, 56});
+    Label& facilityName = AddLabel(mvp, "Name", "", {270, 56}, TextStyle::Heading);
+    facilityName.SetAlign(TextAlign::Left).GetNode().Place({0, 0.5f}, {28, -30}, {270, 56});
     Image& facility = AddIcon(mvp, "Facility", "", 120);
-    facility.GetNode().Place({1, 0.5f}, {-330, 0}, {120, 120});
+    facility.GetNode().Place({1, 0.5f}, {-310, 0}, {120, 120});
     Label& mvpValue = AddLabel(mvp, "Value", "0", {200, 56}, TextStyle::Heading);
     mvpValue.SetAlign(TextAlign::Right).GetNode().Place({1, 0.5f}, {-28, 0}, {200, 56});
     auto& mvpReward = mvpValue.GetNode().Add<CustomNumberTextUI>(mvpValue);
@@ -158,6 +162,7 @@ GameResultView& BuildResultWindow(Node& root) {
                                                             .totalReward = &total,
                                                             .roundMaxReward = &best,
                                                             .mvpFacilityReward = &mvpReward,
+                                                            .mvpFacilityName = &facilityName,
                                                             .mvpFacilityImage = &facility,
                                                             .retryButton = &retry,
                                                             .titleButton = &title,

@@ -26,22 +26,6 @@ std::pair<Node*, Node*> AddHoldMark(Node& body) {
     return {&hold, &held};
 }
 
-/// A check box with its caption, all of it a tap target.
-std::pair<Node*, Node*> AddCheck(Node& parent, const std::string& captionKey) {
-    Node& box = AddPanel(parent, "EnhanceCheck", {360, k_touchSize}, PanelStyle::Card).GetNode();
-    box.SetHitArea(true);
-    Node& square = AddPanel(box, "Box", {60, 60}, PanelStyle::Inset).GetNode();
-    square.Place({0, 0.5f}, {16, 0}, {60, 60});
-    Image& mark = AddIcon(square, "Check", "Sprite/UI/Check.png", 48);
-    mark.SetColor(k_ink);
-    mark.GetNode().SetActive(false);
-    Label& caption = AddLabel(box, "Caption", UIText(captionKey), {260, 72});
-    caption.backdrop = k_cream;
-    caption.SetAlign(TextAlign::Left);
-    caption.GetNode().Place({1, 0.5f}, {-12, 0}, {260, 72});
-    return {&box, &mark.GetNode()};
-}
-
 /// The panel shared by the two card screens: a dimmed backdrop, a title, the card row and the button bar.
 struct CardScreen {
     Node* top = nullptr;
@@ -61,6 +45,9 @@ CardScreen AddCardScreen(Node& parent, const std::string& name, const std::strin
         .SetAnchoredPosition({0, 200});
     // The cards reach over the dimmed columns, so they keep below the columns' titles.
     screen.cards = &screen.root->AddChild("Cards").SetAnchoredPosition({0, -148});
+    // The bar's plate, from below the canvas's foot to just under the cards: what stands under the board, as the
+    // endless run's toggle does, is hidden whole by it rather than cut by the buttons.
+    AddPanel(*screen.root, "ButtonsBack", {}, PanelStyle::Window).GetNode().Place({0.5f, 0}, {0, -28}, {1760, 170});
     RowLayout& bar = AddRow(*screen.root, "Buttons", k_gapLarge);
     bar.GetNode().Place({0.5f, 0}, {0, 44}, {1800, k_buttonSize.y});
     screen.buttons = &bar.GetNode();
@@ -126,7 +113,10 @@ FacilityCardScreen::Parts AddCardScreenControls(const CardScreen& screen, Relott
     parts.cancelButton = screen.map->GetNode().Find("Close")->Get<TorvButton>();
     parts.showTileViewButton =
         &AddButton<TorvButton>(*screen.buttons, "Map", UIText("PeekMapButton"), ButtonStyle::Info, {240, 96});
-    std::tie(parts.enhanceCheckBox, parts.enhanceCheckMark) = AddCheck(*screen.buttons, "EnhancePreview");
+    const LevelCheck level =
+        AddLevelCheck(*screen.buttons, "EnhanceCheck", UIText("EnhancePreview"), {360, k_touchSize});
+    parts.enhanceCheckBox = level.node;
+    parts.enhanceCheckMark = level.on;
     if (relottery)
         *relottery = &AddTokenButton<RelotteryButtonView>(*screen.buttons, "Relottery", "RelotteryButton",
                                                           "Sprite/Icon/FacilityRelottery.png");

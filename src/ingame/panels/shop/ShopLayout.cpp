@@ -9,9 +9,11 @@ namespace {
 
 using namespace Theme;
 
-constexpr float k_windowX = -250;
+/// Flush with the left column, which it hides whole: the column's texts, dimmed but readable, are not cut at its edge.
 constexpr Vec2 k_windowSize{1160, 856};
-constexpr float k_windowY = -76;
+constexpr float k_windowX = Layout::k_ranking.x + k_windowSize.x / 2;
+/// Low enough that its banner stays under the workers' count.
+constexpr float k_windowY = -100;
 constexpr float k_sectionPad = 24;
 
 CustomNumberTextUI& AddTokenCount(Node& parent, const std::string& name, Vec2 size, Color back) {
