@@ -5,6 +5,7 @@
 #include "engine/runtime/Task.h"
 #include "model/GameLogicContext.h"
 #include "model/IGameLogic.h"
+#include "model/ability/AbilityFault.h"
 #include "model/run/StageData.h"
 
 namespace Torv::App::InGame::Model {
@@ -174,6 +175,8 @@ private:
     float m_stageTimer = 0;
     Lifetime m_updateTileInfoDisposable;
     Lifetime m_updateCts;
+    /// The stage clock's, which goes on past a value that cannot be worked out.
+    AbilityFaultLog m_clockFaults;
 };
 
 } // namespace Torv::App::InGame::Model

@@ -47,7 +47,7 @@ void RecordBestStageMoney(const BigInteger& stageMoney) {
 Task<> GameLogic::GameUpdateTask(CancellationToken token) {
     while (!token.IsCancelled()) {
         if (!TimeScaleManager::Instance()->IsStop())
-            AdvanceClock();
+            m_clockFaults.Contain([this] { AdvanceClock(); });
         co_await NextFrame();
     }
 }
