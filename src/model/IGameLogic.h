@@ -9,7 +9,9 @@
 namespace Torv::App::InGame::Model {
 
 /// The presenter's whole view of a run. Subscribe before Setup; every command publishes its answer before it returns.
-/// A command with an index or position out of range is logged and refused, with nothing changed.
+/// A command with an index or position out of range, or one that the run's state does not allow now (no draw, capsule
+/// or bought ground waiting, a closed shop, a sold-out slot, a token not held), is logged and refused: it changes
+/// nothing and lifts no pause. A screen that waits for the answer still gets one, empty or marked IsRefused.
 class IGameLogic {
 public:
     virtual ~IGameLogic() = default;
@@ -64,13 +66,15 @@ public:
     virtual void SetHoldSpecial(int index) = 0;
     virtual void SetHoldGround(int index) = 0;
 
-    /// Places a capsule's facility: new, as a level-up or over another one.
+    /// Places the bought capsule's facility on one of its tiles: new, as a level-up or over another one.
     virtual void AddFacility(const AddFacilityArgs& args) = 0;
+    /// Lays the bought ground on a tile that takes it; the shop waits for it.
     virtual void AddGround(const AddGroundArgs& args) = 0;
     /// Moves, merges, swaps or removes for one replace token during a capsule choice.
     virtual void ExecuteReplaceFacilityCapsule(const ReplaceFacilityArgs& args) = 0;
 
-    /// Deals the open draw anew; held cards stay.
+    /// Deals the open draw anew; held cards stay. isFree is what the screen offered: a free re-draw is the model's to
+    /// give, and one that it does not give is refused.
     virtual void ExecuteReLotteryFacility(bool isFree) = 0;
     /// Moves, merges, swaps or removes for one replace token during a draw.
     virtual void ExecuteReplaceFacility(const ReplaceFacilityArgs& args) = 0;

@@ -1,4 +1,5 @@
 #include "AbilityFixture.h"
+#include "support/LogCapture.h"
 
 namespace Torv::Testing {
 namespace {
@@ -70,6 +71,21 @@ TEST_F(TimedRules, AFrameLongerThanTheCoolDownActsOnce) {
     timeScale.AddTimeScale(30);
     StepFrames(3, 0.1f);
     EXPECT_EQ(Stock(ResourceType::Food), 3);
+}
+
+TEST_F(TimedRules, ACoolDownThatCannotBeWorkedOutLastsItsBaseTime) {
+    // The neighbour's value names a resource that does not exist.
+    Put({ResourceCount,
+         {"1", "0"},
+         {"Gold"},
+         AbilityEffectType::WorkCoolTimeDown,
+         AbilityTargetType::AroundFacilityAll},
+        1, 2);
+    const LogCapture log;
+    Put({ConstantReward, {"2", "7"}});
+    StepSeconds(5.3f);
+    EXPECT_EQ(playData.Money, 14);
+    EXPECT_THAT(log.Errors(), ElementsAre(::testing::HasSubstr("unknown name \"Gold\""))) << "once for the loop";
 }
 
 TEST_F(TimedRules, PaidBonusesLapseWithTheStock) {

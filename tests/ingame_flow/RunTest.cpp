@@ -17,7 +17,7 @@ protected:
         for (int cell = 0; cell < count; ++cell) {
             const Vec2Int tile{cell / 5, cell % 5};
             life.Spawn(View<View::TileViewManager>().GetTile(tile)->SetFacilityTask("ChickenFactory", 1));
-            Logic()->AddFacility(AddFacilityArgs{"ChickenFactory", tile});
+            Logic()->AddFacility(tile.x, tile.y, "ChickenFactory");
         }
     }
 

@@ -315,10 +315,10 @@ TEST_F(MenuTest, TheRecordsShowTheRunningStageFirstAndPageWithinTheList) {
     LoadRun();
     WaitForStageStart();
     for (int cell = 0; cell < 3; ++cell)
-        Logic()->AddFacility(AddFacilityArgs{"ChickenFactory", Vec2Int{cell, 0}});
+        Logic()->AddFacility(cell, 0, "ChickenFactory");
     ASSERT_TRUE(PlayStage(Outcome::AsPlayed));
     ASSERT_EQ(Play().StageLevel, 1);
-    Logic()->AddFacility(AddFacilityArgs{"ChickenFactory", Vec2Int{4, 4}});
+    Logic()->AddFacility(4, 4, "ChickenFactory");
     auto& stages = Play().StageRecordList;
     ASSERT_EQ(stages.size(), 2u);
     stages[1]->faciityRecordList.at(1)->totalMoney = 500;

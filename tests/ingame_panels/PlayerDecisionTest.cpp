@@ -108,7 +108,7 @@ public:
     /// Puts a facility on the board, the cell first and then the model, as a capsule does.
     void Build(Vec2Int tile, const std::string& id) {
         life.Spawn(Board().GetTile(tile)->SetFacilityTask(id, 1));
-        Logic()->AddFacility(AddFacilityArgs{id, tile});
+        Logic()->AddFacility(tile.x, tile.y, id);
     }
     void BuildGround(Vec2Int tile, const std::string& id) {
         life.Spawn(Board().GetTile(tile)->SetGroundTask(id));

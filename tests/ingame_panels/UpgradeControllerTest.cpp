@@ -138,6 +138,25 @@ TEST_F(UpgradeControllerTest, ACancelledReplaceReturnsToTheCardsAndPublishesNoth
     EXPECT_FALSE(board->DontSelectTileMainController);
 }
 
+TEST_F(UpgradeControllerTest, ARefusedReDrawOrReplaceBringsTheSameCardsBack) {
+    OpenDraw(FacilityOfRarity(true).ID, {{1, 2}});
+    FacilitySelectUI* card = Screen().Cards()[0];
+    for (const bool isReplace : {false, true}) {
+        Data::UpgradeFacilityArgs refused = args;
+        refused.IsReplace = isReplace;
+        refused.IsRefused = true;
+        Start(controller->ReLotteryFacilityTask(refused));
+        Wait(1.5f);
+        EXPECT_TRUE(Screen().GetParts().buttonUIGroup->IsActive()) << isReplace;
+        ASSERT_EQ(Screen().Cards().size(), 1u);
+        EXPECT_EQ(Screen().Cards()[0], card) << "not dealt anew";
+    }
+    TapNode(Button("Skip"));
+    Wait(0.1f);
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_TRUE(selected[0].IsSkip);
+}
+
 TEST_F(UpgradeControllerTest, HoldAnswersMarkTheCardOnlyWhenTheModelAgrees) {
     OpenDraw(FacilityOfRarity(true).ID, {{1, 1}});
     Start(controller->HoldFacilityResultTask({.IsSuccess = false, .IsHold = true, .Index = 0}));

@@ -55,6 +55,7 @@ TEST_F(BoardCommandTest, ReplaceMergesEqualsAndOtherwiseSwaps) {
     const auto levelAt = [&](int x, int y) {
         return Tile(x, y)->Facility() ? Tile(x, y)->Facility()->CurrentLevel() : 0;
     };
+    logic->UpgradeFacility(0);
     int row = 0;
     for (const Case& test : {Case{1, 1, 0, 2}, Case{2, 1, 1, 2}, Case{3, 3, 3, 3}, Case{2, 0, 0, 2}}) {
         for (int i = 0; i < test.sourceLevel; ++i)
@@ -112,7 +113,9 @@ TEST_F(BoardCommandTest, CommandsOutOfRangeAreLoggedAndChangeNothing) {
 }
 
 TEST_F(BoardCommandTest, RefusedDrawCommandsStillAnswerOrCloseTheDraw) {
+    DefineFacility("Rock").IsStable = true;
     Place(0, 0, "F0");
+    Place(2, 2, "Rock");
     Recorded redraws(logic->SendReLotteryFacilityInfo());
     Recorded capsules(logic->SendReplaceFacilityCapsuleInfo());
     logic->UpgradeFacility(0);
@@ -122,15 +125,16 @@ TEST_F(BoardCommandTest, RefusedDrawCommandsStillAnswerOrCloseTheDraw) {
         logic->ExecuteReplaceFacilityCapsule({{0, 0}, {0, 0}});
         EXPECT_THAT(log.Errors(), SizeIs(2));
     }
-    EXPECT_THAT(redraws, ElementsAre(::testing::Field(&UpgradeFacilityArgs::IsReplace, true)))
-        << "the draw screen waits for its cards";
-    EXPECT_THAT(capsules, SizeIs(1));
+    ASSERT_THAT(redraws, SizeIs(1)) << "the draw screen waits for its cards";
+    EXPECT_TRUE(redraws[0].IsReplace && redraws[0].IsRefused);
+    EXPECT_THAT(capsules, IsEmpty()) << "no capsule waits for them";
     EXPECT_THAT(playData.TokenCount, ElementsAre(5, 5, 0));
     EXPECT_EQ(Tile(0, 0)->Facility()->ID(), "F0");
     logic->ExecuteUpgradeFacility({.IsSkip = true});
 
     Recorded<Unit> skips(Context().OnFacilitySkipSubject);
-    const SelectedUpgradeFacilityArgs answers[] = {{false, 3, {1, 1}}, {false, -1, {1, 1}}, {false, 0, {5, 1}}};
+    const SelectedUpgradeFacilityArgs answers[] = {
+        {false, 3, {1, 1}}, {false, -1, {1, 1}}, {false, 0, {5, 1}}, {false, 0, {2, 2}}};
     for (const auto& answer : answers) {
         logic->UpgradeFacility(2);
         ASSERT_TRUE(timeScale.IsStop());
@@ -140,8 +144,9 @@ TEST_F(BoardCommandTest, RefusedDrawCommandsStillAnswerOrCloseTheDraw) {
         EXPECT_FALSE(timeScale.IsStop()) << "the draw's pause stays";
         EXPECT_EQ(playData.NextRareFacilityCount, 0);
     }
-    EXPECT_THAT(skips, SizeIs(3));
-    EXPECT_THAT(GameLogicUtility::GetAllFacility(Context()), SizeIs(1)) << "nothing was placed";
+    EXPECT_THAT(skips, SizeIs(4));
+    EXPECT_THAT(GameLogicUtility::GetAllFacility(Context()), SizeIs(2)) << "nothing was placed";
+    EXPECT_EQ(Tile(2, 2)->Facility()->ID(), "Rock");
 }
 
 TEST_F(BoardCommandTest, TileInfoRefreshesEachSecondWhileTheGameRuns) {

@@ -196,6 +196,7 @@ TEST_F(ShopTest, ACapsuleFindsACandidateOrIsNotSold) {
     EXPECT_THAT(capsules, SizeIs(2));
 
     Recorded replaces(logic->SendReplaceFacilityCapsuleInfo());
+    Tokens(TokenType::FacilityReplace) = 1;
     logic->ExecuteReplaceFacilityCapsule({{0, 0}, {1, 1}});
     EXPECT_THAT(IDs(replaces.at(0).FacilityDataList), ElementsAre("Rare"));
 }

@@ -97,7 +97,7 @@ public:
         for (const auto& id : facilities) {
             const Vec2Int tile{cell / 5, cell % 5};
             m_life.Spawn(tiles->GetTile(tile)->SetFacilityTask(id, 1));
-            Logic()->AddFacility({id, tile});
+            static_cast<App::InGame::Model::GameLogic*>(Logic())->AddFacility(tile.x, tile.y, id);
             cell += 1;
         }
     }

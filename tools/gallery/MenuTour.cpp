@@ -66,7 +66,7 @@ void StartRun(Gallery& gallery) {
         throw std::runtime_error("the run never loaded");
     RunOn(gallery);
     for (int cell = 0; cell < 6; ++cell)
-        Logic(gallery)->AddFacility(AddFacilityArgs{cell % 2 ? "ChickenFactory" : "Windmill", {cell / 3, cell % 3}});
+        Logic(gallery)->AddFacility(cell / 3, cell % 3, cell % 2 ? "ChickenFactory" : "Windmill");
     gallery.Wait(3);
     play.Money = BigInteger(1) << 30;
     RunOn(gallery, 1, 180);

@@ -1,6 +1,7 @@
 #include "abilities/common/TileAbility.h"
 
 #include "core/common/TimeScaleManager.h"
+#include "model/ability/AbilityFault.h"
 #include "model/ability/AbilityUtility.h"
 #include "model/items/ItemBase.h"
 #include "model/rules/TokenUtility.h"
@@ -136,7 +137,12 @@ void TileAbility::RepeatEvery(float seconds, std::function<void()> action) {
 
 Task<> TileAbility::CoolDownLoop(float seconds, std::function<void()> action) {
     FacilityBase& facility = *OwnerFacility();
-    float left = facility.GetConstantCoolTime(seconds);
+    // A cool-down that cannot be worked out lasts its base time, and a failed action costs that turn only.
+    AbilityFaultLog faults;
+    const auto coolTime = [&] {
+        return faults.ValueOr(seconds, [&] { return facility.GetConstantCoolTime(seconds); });
+    };
+    float left = coolTime();
     if (facility.PermanentAbilityTimer > 0) {
         left = std::min(left, facility.PermanentAbilityTimer);
         Report(UseFacilityAbilityType::Countdown, CeilToInt(left));
@@ -144,10 +150,10 @@ Task<> TileAbility::CoolDownLoop(float seconds, std::function<void()> action) {
     for (;; co_await NextFrame()) {
         left -= Time::DeltaTime();
         if (left <= 0) {
-            left = facility.GetConstantCoolTime(seconds) - Time::DeltaTime();
+            left = coolTime() - Time::DeltaTime();
             // The action may level the facility up; its next ability must not find the spent timer and act again.
             facility.PermanentAbilityTimer = left;
-            action();
+            faults.Contain(action);
             if (IsRemoved())
                 co_return;
         }

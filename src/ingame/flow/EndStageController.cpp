@@ -358,7 +358,8 @@ Task<> EndStageController::SetGroundTask(std::string groundID, Vec2Int selectTil
 }
 
 Task<> EndStageController::ReplaceFacilityCapsuleTask(UpgradeFacilityArgs args) {
-    m_life.Spawn(SelectFacilityTask(std::move(args), false, true));
+    const bool isReplace = !args.IsRefused;
+    m_life.Spawn(SelectFacilityTask(std::move(args), false, isReplace));
     co_return;
 }
 

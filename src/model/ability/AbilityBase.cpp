@@ -1,6 +1,7 @@
 #include "model/ability/AbilityBase.h"
 
 #include "model/Retire.h"
+#include "model/ability/AbilityFault.h"
 #include "model/board/CharacterManager.h"
 #include "model/board/LandTile.h"
 #include "model/rules/BoardQueries.h"
@@ -67,6 +68,18 @@ AbilityBase* AbilityBase::Setup(std::unique_ptr<AbilityBase> ability, const std:
     self.WireUsers();
     self.m_isActive = true;
     return &self;
+}
+
+float AbilityBase::GetValue(IAbilityUser* user) {
+    if (!m_isActive)
+        return 0.0f;
+    try {
+        return GetValueImple(user);
+    } catch (const AbilityFault&) {
+        throw;
+    } catch (...) {
+        throw AbilityFault(m_abilityData->ID, Log::Describe(std::current_exception()));
+    }
 }
 
 void AbilityBase::AddAbilityUser(IAbilityUser* user) {

@@ -35,7 +35,8 @@ public:
     /// An inactive ability's value is 0; its behaviour goes on.
     bool IsActive() const { return m_isActive; }
     void SetActive(bool isActive) { m_isActive = isActive; }
-    float GetValue(IAbilityUser* user) { return m_isActive ? GetValueImple(user) : 0.0f; }
+    /// What the value throws comes out as an `AbilityFault` that names the innermost ability.
+    float GetValue(IAbilityUser* user);
 
     /// Does nothing for null or a user already listed.
     void AddAbilityUser(IAbilityUser* user);

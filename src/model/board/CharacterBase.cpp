@@ -156,10 +156,10 @@ Task<> CharacterBase::Walk() {
 }
 
 Task<> CharacterBase::Step(Vec2Int destination, bool isFirstMove) {
-    float speed = MoveSpeed_CalcValue();
+    float speed = StepSpeed();
     while (speed == 0.0f) {
         co_await NextFrame();
-        speed = MoveSpeed_CalcValue();
+        speed = StepSpeed();
     }
     const float time = std::max(0.0f, GameSetting::Instance()->BaseCharacterMoveSecond / speed);
     Publish(isFirstMove ? CharacterUpdateType::MoveStart_StageFirst : CharacterUpdateType::MoveStart, destination,
@@ -181,6 +181,10 @@ Task<> CharacterBase::Step(Vec2Int destination, bool isFirstMove) {
     m_isWorking = false;
     co_await WaitForTurn(place);
     Publish(CharacterUpdateType::WorkEnd, m_position);
+}
+
+float CharacterBase::StepSpeed() {
+    return m_walkFaults.ValueOr(1.0f, [this] { return MoveSpeed_CalcValue(); });
 }
 
 void CharacterBase::Publish(CharacterUpdateType type, Vec2Int endPosition, float time) {

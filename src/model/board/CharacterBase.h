@@ -4,6 +4,7 @@
 #include "engine/runtime/Task.h"
 #include "model/GameLogicContext.h"
 #include "model/ability/AbilityBase.h"
+#include "model/ability/AbilityFault.h"
 #include "model/board/IWorker.h"
 #include "model/board/NextMoveDirection.h"
 
@@ -66,6 +67,8 @@ public:
 private:
     Task<> Walk();
     Task<> Step(Vec2Int destination, bool isFirstMove);
+    /// The move speed; a step whose speed cannot be worked out goes at the base speed.
+    float StepSpeed();
     void Publish(CharacterUpdateType type, Vec2Int endPosition, float time = 0.0f);
     void ShowRewardUp(const RewardUpAbilityData& entry, bool isShow);
     LandTile& CurrentTile() const;
@@ -84,6 +87,7 @@ private:
     std::vector<RewardUpAbilityData> m_activeRewardUPAbilityList;
     SubscriptionBag m_disposable;
     Lifetime m_actionkCts;
+    AbilityFaultLog m_walkFaults;
 };
 
 namespace CharacterBuilder {

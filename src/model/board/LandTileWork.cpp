@@ -1,3 +1,4 @@
+#include "model/ability/AbilityFault.h"
 #include "model/board/CharacterBase.h"
 #include "model/board/LandTile.h"
 
@@ -74,7 +75,7 @@ Task<> LandTile::WorkCycle() {
     } catch (...) {
         // An ability whose value cannot be worked out costs this cycle, not the tile: the workers go on their way and
         // the next worker starts a new cycle.
-        Log::Exception(std::current_exception());
+        ReportAbilityFault(std::current_exception());
         ReleaseWorkers();
     }
     m_isWorking = m_isCoolTime = false;
@@ -86,6 +87,7 @@ void LandTile::WorkForceEndTask(int count, bool isWildCardEffect) {
 }
 
 Task<> LandTile::WatchForcedEnds(CancellationToken stage) {
+    AbilityFaultLog faults;
     while (true) {
         while (m_workForceEndList.empty())
             co_await NextFrame();
@@ -97,12 +99,7 @@ Task<> LandTile::WatchForcedEnds(CancellationToken stage) {
 
         // The payout's listeners may remove the facility too. A cool time that cannot be worked out skips the wait,
         // so the forced ends still to come are not lost for the stage.
-        float coolTime = 0.0f;
-        try {
-            coolTime = m_facility->GetWorkCoolTime();
-        } catch (...) {
-            Log::Exception(std::current_exception());
-        }
+        const float coolTime = faults.ValueOr(0.0f, [this] { return m_facility->GetWorkCoolTime(); });
         if (m_facility->FacilityData().IsWork)
             stage.Spawn(ForcedPayout(isWildCardEffect));
         co_await Delay(coolTime);

@@ -34,6 +34,8 @@ struct UpgradeFacilityArgs {
     bool IsFreeRelottery = false;
     /// The re-draw just made was free.
     bool PrevFreeRelottery = false;
+    /// The re-draw or replace was refused: nothing was spent, and the cards and the board are as they were.
+    bool IsRefused = false;
 };
 
 struct HoldFacilityResultArgs {

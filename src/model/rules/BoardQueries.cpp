@@ -1,5 +1,6 @@
 #include "model/rules/BoardQueries.h"
 
+#include "model/ability/AbilityFault.h"
 #include "model/board/LandTile.h"
 #include "model/rules/Pools.h"
 #include "model/rules/RandomManager.h"
@@ -131,8 +132,19 @@ namespace Torv::App::InGame::Model::TileExtension {
 
 TileData ToTileData(const LandTile& ownerTile) {
     TileData data;
-    if (FacilityBase* facility = ownerTile.Facility())
-        data.Facility = FacilityData{facility->ID(), facility->Status()};
+    if (FacilityBase* facility = ownerTile.Facility()) {
+        // A figure that cannot be worked out leaves the facility with its level and earnings only, so that every
+        // snapshot of the board, a draw's among them, can still be made.
+        FacilityStatus status{.Level = facility->CurrentLevel(),
+                              .TotalReward = facility->TotalReward,
+                              .IsMaxLevel = facility->IsMaxLevel()};
+        try {
+            status = facility->Status();
+        } catch (...) {
+            ReportAbilityFault(std::current_exception());
+        }
+        data.Facility = FacilityData{facility->ID(), std::move(status)};
+    }
     if (ownerTile.Ground())
         data.GroundID = ownerTile.Ground()->ID();
     return data;

@@ -55,7 +55,8 @@ GameLogic::~GameLogic() {
 }
 
 GameSetupArgs GameLogic::Setup() {
-    BuildEmptyRun();
+    if (!BuildEmptyRun())
+        return {};
     m_context.LevelItemMaager = CreateManager<ItemManager>(m_context);
     for (const std::string& id : Pools::CurrentLevel().ItemIDList)
         m_context.LevelItemMaager->AddItem(id, false);
@@ -71,7 +72,11 @@ GameSetupArgs GameLogic::Setup() {
     return {};
 }
 
-void GameLogic::BuildEmptyRun() {
+bool GameLogic::BuildEmptyRun() {
+    if (m_stagePhase != StagePhase::Unbuilt) {
+        Log::Error("The run has been set up already");
+        return false;
+    }
     m_context.OnStagePreStartObservable = m_onStagePreStartSubject.AsStream();
     m_context.OnStageStartObservable = m_onStageStartSubject.AsStream();
     m_context.OnStageTimerEndObservable = m_onStageTimerEndSubject.AsStream();
@@ -84,11 +89,13 @@ void GameLogic::BuildEmptyRun() {
     const int speed = GameSetting::Instance()->GameSpeedList.at(static_cast<size_t>(play.PreviousGameSpeed));
     m_currentGameSpeed = TimeScaleManager::Instance()->AddTimeScale(static_cast<float>(speed));
     TimeScaleManager::Instance()->AddTimeScale(0);
+    m_stagePhase = StagePhase::Ended;
 
     m_context.CharacterManager = CreateManager<CharacterManager>(m_context);
     m_context.DevelopmentLevelManager = CreateManager<DevelopmentLevelManager>(m_context);
     m_context.Tiles.Build(TileSetting::Instance()->TileWidth, TileSetting::Instance()->TileHeight, m_context);
     m_context.ItemManager = CreateManager<ItemManager>(m_context);
+    return true;
 }
 
 void GameLogic::ResumeRun() {
@@ -158,6 +165,8 @@ void GameLogic::AnnounceItem(const ItemBase* item) {
 }
 
 void GameLogic::SetupStage(bool isSave) {
+    if (!BeginStageSetup())
+        return;
     if (isSave) {
         RandomManager::Instance().ShuffleSeed();
         UserData::Instance()->InterruptionData =
@@ -169,6 +178,30 @@ void GameLogic::SetupStage(bool isSave) {
     PlanStage(play.GameLevelID == "Challenge" ? ChallengeTarget(play.StageLevel) : RegularTarget(play.StageLevel));
     AddStageCharacters(play.StageLevel);
     PublishStage();
+}
+
+bool GameLogic::BeginStageSetup() {
+    if (m_stagePhase != StagePhase::Ended && m_stagePhase != StagePhase::Planned) {
+        Log::Error("{}", m_stagePhase == StagePhase::Running ? "A stage cannot be set up while one runs"
+                                                             : "There is no run to set a stage up in");
+        return false;
+    }
+    m_stagePhase = StagePhase::Planned;
+    m_isShopOpen = false;
+    m_choiceFacilityDataCapsule.clear();
+    m_pendingGroundID.reset();
+    return true;
+}
+
+bool GameLogic::AcceptStageStart() {
+    // Only a set-up stage has a pause of its own to lift; another start would lift somebody else's.
+    if (m_stagePhase != StagePhase::Planned) {
+        Log::Error("{}", m_stagePhase == StagePhase::Running ? "The stage has started already"
+                                                             : "No stage has been set up to start");
+        return false;
+    }
+    m_stagePhase = StagePhase::Running;
+    return true;
 }
 
 void GameLogic::AnnounceStage() {
@@ -206,6 +239,8 @@ void GameLogic::PublishStage() {
 }
 
 void GameLogic::StartStage() {
+    if (!AcceptStageStart())
+        return;
     StartClock();
     m_onStageStartSubject.OnNext();
     ReleaseStage();
@@ -229,6 +264,11 @@ void GameLogic::GameEnd() {
     m_life.End();
     m_updateCts.End();
     m_updateTileInfoDisposable.End();
+    // Every window closes with the run, so that a late command finds nothing to act on.
+    m_stagePhase = StagePhase::Over;
+    m_isDrawOpen = m_isShopOpen = false;
+    m_choiceFacilityDataCapsule.clear();
+    m_pendingGroundID.reset();
 
     GameLogicContext& c = m_context;
     DisposeAll(c.OnShowTileInfoPanelSubject, c.OnShowItemInfoPanelSubject, m_onStagePreStartSubject,

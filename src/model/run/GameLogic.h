@@ -5,6 +5,7 @@
 #include "engine/runtime/Task.h"
 #include "model/GameLogicContext.h"
 #include "model/IGameLogic.h"
+#include "model/ability/AbilityFault.h"
 #include "model/run/StageData.h"
 
 namespace Torv::App::InGame::Model {
@@ -118,7 +119,8 @@ public:
 
 protected:
     // The steps of the set-up, which the tutorial arranges differently.
-    void BuildEmptyRun();
+    /// Refuses, with an error in the log, a second set-up.
+    bool BuildEmptyRun();
     void AddTownItems();
     void AddTestContent();
     void AnnounceStage();
@@ -126,6 +128,10 @@ protected:
     void PublishStage();
     void StartClock();
     void ReleaseStage();
+    /// Refuses, with an error in the log, a stage set-up while the stage runs; otherwise closes the shop.
+    bool BeginStageSetup();
+    /// Refuses, with an error in the log, a start without a stage set up since the last one ended.
+    bool AcceptStageStart();
 
     /// Null, after an error in the log, outside the board.
     LandTile* FindTile(Vec2Int position) const;
@@ -140,6 +146,8 @@ protected:
     Subject<> m_onStageEndSubject;
     /// The cards of the open or last draw; held ones reach the next draw from here.
     FacilityDeal m_choiceFacilityData;
+    /// The open draw's offer as last published; a replace keeps its free re-draw.
+    UpgradeFacilityArgs m_currentUpgradeFacilityArgs;
     /// Owns the run's tasks; ended by GameEnd.
     Lifetime m_life;
 
@@ -155,9 +163,17 @@ private:
 
     // These log an error when they refuse.
     static bool CheckIndex(int index, size_t count, std::string_view what);
+    static bool CheckToken(TokenType type);
     bool CheckReplace(const ReplaceFacilityArgs& args) const;
+    bool CheckDraw() const;
+    bool CheckCapsule() const;
+    bool CheckPlacement(const ChoiceFacilityData& card, Vec2Int tile) const;
     bool CheckShop() const;
     ShopItemData* FindSlot(ShopSlots slots, int index) const;
+    /// A slot that may be bought now: open for sale and within the player's shop tokens.
+    ShopItemData* FindSaleSlot(ShopSlots slots, int index) const;
+    /// Hands the open draw's cards back unchanged to the screen that waits for them.
+    void RefuseDrawCommand();
 
     void SpendTokens(TokenType type, int count);
     /// The cards after the move. A move that cannot be made is logged, costs nothing and gives them unchanged.
@@ -169,11 +185,31 @@ private:
     std::shared_ptr<ShopData> m_shopData;
     FacilityDeal m_choiceFacilityDataCapsule;
     std::shared_ptr<Utils::IValueStack<float>> m_currentGameSpeed;
-    UpgradeFacilityArgs m_currentUpgradeFacilityArgs;
     StageData m_currentStageData;
     float m_stageTimer = 0;
+    /// A scheduled draw is open and paused the game; its answer closes it.
+    bool m_isDrawOpen = false;
+    enum class StagePhase {
+        /// Before the set-up.
+        Unbuilt,
+        /// Paused by the set-up or the stage end, with no stage set up yet.
+        Ended,
+        /// Set up, and still paused until StartStage.
+        Planned,
+        /// Started; a set-up or a start now would undo it.
+        Running,
+        /// Torn down by GameEnd.
+        Over,
+    };
+    StagePhase m_stagePhase = StagePhase::Unbuilt;
+    /// From a stage's settlement to the next stage's set-up.
+    bool m_isShopOpen = false;
+    /// A bought ground that waits for its tile; the shop answers nothing else until it is placed.
+    std::optional<std::string> m_pendingGroundID;
     Lifetime m_updateTileInfoDisposable;
     Lifetime m_updateCts;
+    /// The stage clock's, which goes on past a value that cannot be worked out.
+    AbilityFaultLog m_clockFaults;
 };
 
 } // namespace Torv::App::InGame::Model

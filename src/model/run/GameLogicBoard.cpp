@@ -35,6 +35,34 @@ LandTile* GameLogic::FindTile(Vec2Int position) const {
     return tile;
 }
 
+bool GameLogic::CheckToken(TokenType type) {
+    if (TokenUtility::GetTokenCount(type) >= 1)
+        return true;
+    Log::Error("There is no token of type {} to spend", ToIndex(type));
+    return false;
+}
+
+bool GameLogic::CheckDraw() const {
+    if (!m_isDrawOpen)
+        Log::Error("No facility draw is open");
+    return m_isDrawOpen;
+}
+
+bool GameLogic::CheckCapsule() const {
+    if (m_choiceFacilityDataCapsule.empty())
+        Log::Error("No capsule waits for its facility");
+    return !m_choiceFacilityDataCapsule.empty();
+}
+
+bool GameLogic::CheckPlacement(const ChoiceFacilityData& card, Vec2Int tile) const {
+    if (!FindTile(tile))
+        return false;
+    if (std::ranges::find(card.PlaceableTileIndex, tile) != card.PlaceableTileIndex.end())
+        return true;
+    Log::Error("The facility {} cannot be placed on ({}, {})", card.ID, tile.x, tile.y);
+    return false;
+}
+
 void GameLogic::SpendTokens(TokenType type, int count) {
     int& stock = PlayData::Instance()->TokenCount[ToIndex(type)];
     stock = SaturatingSubtract(stock, count);
@@ -46,6 +74,8 @@ void GameLogic::PauseForDraw(int lotteryLevel) {
     play.NextRareFacilityCount = SaturatingAdd(play.NextRareFacilityCount, lotteryLevel);
     TimeScaleManager::Instance()->AddTimeScale(0);
     m_updateTileInfoDisposable.End();
+    m_isDrawOpen = true;
+    m_currentUpgradeFacilityArgs = {};
 }
 
 UpgradeFacilityArgs GameLogic::DescribeDraw(const FacilityDeal& cards) const {
@@ -69,9 +99,13 @@ void GameLogic::UpgradeFacility(int lotteryLevel) {
 }
 
 void GameLogic::ExecuteUpgradeFacility(const SelectedUpgradeFacilityArgs& args) {
+    // A stray or late answer must not lift the pause of whatever window is open now.
+    if (!CheckDraw())
+        return;
+    m_isDrawOpen = false;
     // An answer that cannot be placed still closes the draw, as a skip: the draw's pause must go.
     const bool isSkip = args.IsSkip || !CheckIndex(args.SelectFacilityIndex, m_choiceFacilityData.size(), "card") ||
-                        !FindTile(args.TileIndex);
+                        !CheckPlacement(*m_choiceFacilityData[args.SelectFacilityIndex], args.TileIndex);
 
     PlayData& play = *PlayData::Instance();
     play.NextRareFacilityCount =
@@ -91,6 +125,17 @@ void GameLogic::ExecuteUpgradeFacility(const SelectedUpgradeFacilityArgs& args) 
 }
 
 void GameLogic::ExecuteReLotteryFacility(bool isFree) {
+    if (!CheckDraw())
+        return;
+    // Whether it is free is the model's to say; the screen's flag only tells what the player was shown.
+    const bool isFreeHere = m_currentUpgradeFacilityArgs.IsFreeRelottery;
+    if (isFree && !isFreeHere) {
+        Log::Error("This draw has no free re-draw left");
+        return RefuseDrawCommand();
+    }
+    if (!isFreeHere && !CheckToken(TokenType::FacilityRelottery))
+        return RefuseDrawCommand();
+    isFree = isFreeHere;
     if (!isFree)
         SpendTokens(TokenType::FacilityRelottery, 1);
     Log::Info("施設再抽選");
@@ -104,7 +149,16 @@ void GameLogic::ExecuteReLotteryFacility(bool isFree) {
     m_context.SendReLotteryFacilityInfoSubject.OnNext(draw);
 }
 
+void GameLogic::RefuseDrawCommand() {
+    UpgradeFacilityArgs draw = DescribeDraw(m_choiceFacilityData);
+    draw.IsRefused = true;
+    draw.IsFreeRelottery = m_currentUpgradeFacilityArgs.IsFreeRelottery;
+    m_context.SendReLotteryFacilityInfoSubject.OnNext(draw);
+}
+
 void GameLogic::SetHoldFacility(int index) {
+    if (!CheckDraw())
+        return;
     HoldFacilityResultArgs result;
     if (CheckIndex(index, m_choiceFacilityData.size(), "card")) {
         ChoiceFacilityData& card = *m_choiceFacilityData[index];
@@ -116,8 +170,10 @@ void GameLogic::SetHoldFacility(int index) {
     m_context.SendHoldFacilityResultSubject.OnNext(result);
 }
 
-// Both answer even a move that cannot be made: the screen that asked waits for the cards to come back.
+// Both answer even a move that cannot be made, while their screen is open: it waits for the cards to come back.
 void GameLogic::ExecuteReplaceFacility(const ReplaceFacilityArgs& args) {
+    if (!CheckDraw())
+        return;
     UpgradeFacilityArgs draw = PayAndReplace(args, m_choiceFacilityData);
     draw.IsFreeRelottery = m_currentUpgradeFacilityArgs.IsFreeRelottery;
     draw.PrevFreeRelottery = m_currentUpgradeFacilityArgs.PrevFreeRelottery;
@@ -125,17 +181,21 @@ void GameLogic::ExecuteReplaceFacility(const ReplaceFacilityArgs& args) {
 }
 
 void GameLogic::ExecuteReplaceFacilityCapsule(const ReplaceFacilityArgs& args) {
+    if (!CheckCapsule())
+        return;
     m_context.SendReplaceFacilityCapsuleInfoSubject.OnNext(PayAndReplace(args, m_choiceFacilityDataCapsule));
 }
 
 UpgradeFacilityArgs GameLogic::PayAndReplace(const ReplaceFacilityArgs& args, const FacilityDeal& cards) {
-    if (CheckReplace(args)) {
+    const bool isPaid = CheckToken(TokenType::FacilityReplace) && CheckReplace(args);
+    if (isPaid) {
         SpendTokens(TokenType::FacilityReplace, 1);
         Log::Info("施設入れ替え");
         ReplaceFacility(args);
     }
     UpgradeFacilityArgs draw = DescribeDraw(GameLogicUtility::UpdateFacilityChoiceData(cards, m_context.Tiles));
     draw.IsReplace = true;
+    draw.IsRefused = !isPaid;
     return draw;
 }
 
@@ -174,6 +234,16 @@ void GameLogic::ReplaceFacility(const ReplaceFacilityArgs& args) {
 }
 
 void GameLogic::AddFacility(const AddFacilityArgs& args) {
+    if (!CheckCapsule())
+        return;
+    const auto card = std::ranges::find(m_choiceFacilityDataCapsule, args.ID, &ChoiceFacilityData::ID);
+    if (card == m_choiceFacilityDataCapsule.end()) {
+        Log::Error("The capsule holds no facility {}", args.ID);
+        return;
+    }
+    if (!CheckPlacement(**card, args.TileIndex))
+        return;
+    m_choiceFacilityDataCapsule.clear();
     AddFacility(args.TileIndex.x, args.TileIndex.y, args.ID);
 }
 
@@ -183,6 +253,16 @@ void GameLogic::AddFacility(int x, int y, const std::string& id) {
 }
 
 void GameLogic::AddGround(const AddGroundArgs& args) {
+    if (m_pendingGroundID != args.ID) {
+        Log::Error("No bought ground {} waits for its tile", args.ID);
+        return;
+    }
+    const auto tiles = GameLogicUtility::PlaceableGroundTileIndex(args.ID, m_context.Tiles);
+    if (std::ranges::find(tiles, args.TileIndex) == tiles.end()) {
+        Log::Error("The ground {} cannot be laid on ({}, {})", args.ID, args.TileIndex.x, args.TileIndex.y);
+        return;
+    }
+    m_pendingGroundID.reset();
     AddGround(args.TileIndex.x, args.TileIndex.y, args.ID);
 }
 
@@ -214,6 +294,10 @@ Task<> GameLogic::RefreshTileInfoTask(const LandTile* tile) {
 }
 
 void GameLogic::UpdateItemInfoPanel(const std::string& itemID) {
+    if (!m_context.ItemManager) {
+        Log::Error("There is no run whose item {} could be shown", itemID);
+        return;
+    }
     // The item bar shows a spent item until its animation is over.
     if (const ItemBase* item = m_context.ItemManager->FindItemByID(itemID))
         m_context.OnShowItemInfoPanelSubject.OnNext({itemID, item->StatusCommonText});

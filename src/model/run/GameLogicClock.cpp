@@ -47,7 +47,7 @@ void RecordBestStageMoney(const BigInteger& stageMoney) {
 Task<> GameLogic::GameUpdateTask(CancellationToken token) {
     while (!token.IsCancelled()) {
         if (!TimeScaleManager::Instance()->IsStop())
-            AdvanceClock();
+            m_clockFaults.Contain([this] { AdvanceClock(); });
         co_await NextFrame();
     }
 }
@@ -77,6 +77,7 @@ Task<> GameLogic::StageEndTask() {
     m_onStageTimerEndSubject.OnNext();
     m_onStageEndSubject.OnNext();
     TimeScaleManager::Instance()->AddTimeScale(0);
+    m_stagePhase = StagePhase::Ended;
 
     co_await DelayUnscaled(k_stageEndWaitSeconds);
     if (m_life.IsAlive())
@@ -105,6 +106,7 @@ void GameLogic::SettleStage() {
     m_shopData->RelotteryPrice = play.ShopFreeLottery > 0 ? 0 : shop.RelotteryPrice;
     m_shopData->TokenPrice.fill(shop.TokenPrice);
 
+    m_isShopOpen = true;
     result.ShopData = m_shopData;
     result.AfterMoney = play.Money;
     m_context.OnStageEndSubject.OnNext(result);

@@ -12,7 +12,11 @@ namespace Torv::App::InGame::Model {
 namespace {
 
 bool CanAfford(int price) {
-    return TokenUtility::GetTokenCount(TokenType::ShopMoney) >= price;
+    const int held = TokenUtility::GetTokenCount(TokenType::ShopMoney);
+    if (held >= price)
+        return true;
+    Log::Warning("{} shop tokens do not pay a price of {}", held, price);
+    return false;
 }
 
 std::vector<std::string> IDsOf(const std::vector<ShopItemData>& slots) {
@@ -33,9 +37,15 @@ bool CanBuildItem(const std::string& id) {
 } // namespace
 
 bool GameLogic::CheckShop() const {
-    if (!m_shopData)
-        Log::Error("There is no shop before the first stage has ended");
-    return m_shopData != nullptr;
+    if (!m_isShopOpen || !m_shopData) {
+        Log::Error("The shop is closed");
+        return false;
+    }
+    if (m_pendingGroundID) {
+        Log::Error("The shop waits for the ground {} to be laid", *m_pendingGroundID);
+        return false;
+    }
+    return true;
 }
 
 ShopItemData* GameLogic::FindSlot(ShopSlots slots, int index) const {
@@ -43,6 +53,17 @@ ShopItemData* GameLogic::FindSlot(ShopSlots slots, int index) const {
         return nullptr;
     auto& list = (*m_shopData).*slots;
     return CheckIndex(index, list.size(), "shop slot") ? &list[index] : nullptr;
+}
+
+ShopItemData* GameLogic::FindSaleSlot(ShopSlots slots, int index) const {
+    ShopItemData* slot = FindSlot(slots, index);
+    if (!slot)
+        return nullptr;
+    if (slot->IsSoldOut) {
+        Log::Error("The shop slot {} ({}) is sold out", index, slot->ID);
+        return nullptr;
+    }
+    return CanAfford(slot->Price) ? slot : nullptr;
 }
 
 /// Pays for the slot, which nothing may refuse any more: check that the purchase can be carried out first.
@@ -69,8 +90,8 @@ void GameLogic::ExecuteReLotteryShop() {
 
 void GameLogic::ExecuteBuyItem(int index) {
     std::optional<BuyItemArgs> answer;
-    ShopItemData* slot = FindSlot(&ShopData::ItemDataList, index);
-    if (slot && CanAfford(slot->Price) && CanBuildItem(slot->ID)) {
+    ShopItemData* slot = FindSaleSlot(&ShopData::ItemDataList, index);
+    if (slot && CanBuildItem(slot->ID)) {
         const ShopItemData bought = Purchase(*slot);
         if (const ItemBase* item = AddItem(bought.ID))
             answer = {bought.Price, bought.ID, index, item->Index()};
@@ -80,8 +101,8 @@ void GameLogic::ExecuteBuyItem(int index) {
 
 void GameLogic::ExecuteBuySpecial(int index) {
     std::optional<BuySpecialArgs> answer;
-    ShopItemData* slot = FindSlot(&ShopData::SpecialDataList, index);
-    if (slot && CanAfford(slot->Price) && SpecialLogicUtility::CanExecuteSpecial(slot->ID)) {
+    ShopItemData* slot = FindSaleSlot(&ShopData::SpecialDataList, index);
+    if (slot && SpecialLogicUtility::CanExecuteSpecial(slot->ID)) {
         const ShopItemData bought = Purchase(*slot);
         const ExecuteSpecialData effect = SpecialLogicUtility::ExecuteSpecial(m_context, bought.ID);
         m_choiceFacilityDataCapsule = effect.FacilityData ? effect.FacilityData->FacilityDataList : FacilityDeal{};
@@ -92,10 +113,11 @@ void GameLogic::ExecuteBuySpecial(int index) {
 
 void GameLogic::ExecuteBuyGround(int index) {
     std::optional<BuyGroundArgs> answer;
-    if (ShopItemData* slot = FindSlot(&ShopData::GroundDataList, index); slot && CanAfford(slot->Price)) {
+    if (ShopItemData* slot = FindSaleSlot(&ShopData::GroundDataList, index)) {
         // The tile picker cannot be cancelled, so it must have something to pick.
         if (auto tiles = GameLogicUtility::PlaceableGroundTileIndex(slot->ID, m_context.Tiles); !tiles.empty()) {
             const ShopItemData bought = Purchase(*slot);
+            m_pendingGroundID = bought.ID;
             answer = {bought.Price, bought.ID, index, std::move(tiles),
                       GameLogicUtility::GetTileDataList(m_context.Tiles)};
         }

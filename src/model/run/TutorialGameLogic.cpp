@@ -11,7 +11,8 @@ constexpr Vec2Int k_lessonTile{2, 2};
 } // namespace
 
 GameSetupArgs TutorialGameLogic::Setup() {
-    BuildEmptyRun();
+    if (!BuildEmptyRun())
+        return {};
     SetupStage(false);
     AddTownItems();
     AddTestContent();
@@ -26,6 +27,8 @@ void TutorialGameLogic::TutorialSetup() {
 }
 
 void TutorialGameLogic::SetupStage(bool) {
+    if (!BeginStageSetup())
+        return;
     AnnounceStage();
     const int stage = PlayData::Instance()->StageLevel;
     const BigInteger target = RegularTarget(stage);
@@ -38,7 +41,8 @@ void TutorialGameLogic::SetupStage(bool) {
 }
 
 void TutorialGameLogic::StartStage() {
-    m_life.Spawn(TutorialDialogueTask3());
+    if (AcceptStageStart())
+        m_life.Spawn(TutorialDialogueTask3());
 }
 
 void TutorialGameLogic::UpgradeFacility(int lotteryLevel) {
@@ -58,6 +62,7 @@ void TutorialGameLogic::UpgradeFacility(int lotteryLevel) {
     }
     UpgradeFacilityArgs draw = DescribeDraw(m_choiceFacilityData);
     draw.LotteryLevel = lotteryLevel;
+    m_currentUpgradeFacilityArgs = draw;
     m_context.SendUpgradeFacilityInfoSubject.OnNext(draw);
 }
 

@@ -54,7 +54,11 @@ Task<> UpgradeFacilityController::PlaceTask(TileSelectData data) {
 }
 
 Task<> UpgradeFacilityController::ReLotteryFacilityTask(Data::UpgradeFacilityArgs args) {
-    m_life.Spawn(FacilitySelectTask(args, !args.IsReplace, args.IsRelottery, args.IsReplace));
+    // A refused re-draw or replace hands the same cards back, with nothing spent to show.
+    if (args.IsRefused)
+        m_life.Spawn(FacilitySelectTask(args, false, false, false));
+    else
+        m_life.Spawn(FacilitySelectTask(args, !args.IsReplace, args.IsRelottery, args.IsReplace));
     return {};
 }
 
