@@ -1,7 +1,7 @@
-#include "../ingame_flow/RunFixture.h"
 #include "ingame/flow/hud/PlayModeButtonView.h"
 #include "ingame/flow/menu/MainMenuView.h"
 #include "ingame/flow/menu/RecordWindowView.h"
+#include "support/RunFixture.h"
 
 namespace Torv::Testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "RunFixture.h"
+#include "LogicFixture.h"
 
 namespace Torv::Testing {
 namespace {
@@ -23,7 +23,7 @@ private:
     std::shared_ptr<const bool> m_isBroken;
 };
 
-class BrokenValueTest : public RunFixture, public IAbilityBuilder {
+class BrokenValueTest : public LogicFixture, public IAbilityBuilder {
 protected:
     BrokenValueTest() { abilityBuilder = this; }
 

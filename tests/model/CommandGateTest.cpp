@@ -1,11 +1,11 @@
-#include "RunFixture.h"
+#include "LogicFixture.h"
 
 namespace Torv::Testing {
 namespace {
 
 /// Every command of the run, sent in a state in which no screen of the game sends it: the model itself refuses it,
 /// logs it, spends nothing, lifts no pause and answers only a screen that waits for an answer.
-class CommandGateTest : public RunFixture {
+class CommandGateTest : public LogicFixture {
 protected:
     enum class State { Running, DrawOpen, ShopOpen, ShopBroke, CapsuleOpen, GroundPending, NextStagePlanned };
 
