@@ -158,6 +158,7 @@ TEST_F(WindowTest, TheVibrationSwitchIsDisabledWhereNothingVibratesAndKeepsItsVa
     life.Spawn(OptionMenu::Instance()->OpenTask());
     Wait(0.4f);
     EXPECT_EQ(toggle()->State(), ControlState::Disabled);
+    EXPECT_LT(Find("OptionVibration/Caption").Opacity(), 1) << "the caption fades with its switch";
     GetEngine().Hover(toggle()->GetNode().LocalToScreen(toggle()->GetNode().LocalRect().Center()));
     EXPECT_EQ(toggle()->State(), ControlState::Disabled) << "no hover light";
     Tap("OptionVibration/Toggle");
@@ -172,6 +173,7 @@ TEST_F(WindowTest, TheVibrationSwitchIsDisabledWhereNothingVibratesAndKeepsItsVa
     Wait(0.4f);
     Tap("OptionVibration/Toggle");
     EXPECT_TRUE(toggle()->IsOn()) << "a machine that vibrates";
+    EXPECT_EQ(Find("OptionVibration/Caption").Opacity(), 1);
     EXPECT_TRUE(GetEngine().GetDevice().HapticsEnabled);
 }
 

@@ -67,7 +67,11 @@ VibrationOption::VibrationOption(Toggle& toggle) : ToggleOption(toggle, "EnableV
 
 void VibrationOption::OpenTask(bool /*isInGame*/) {
     // Where nothing vibrates the switch would change nothing. Its value is kept for a machine that has a motor.
-    GetToggle().SetInteractable(Engine::Instance().GetDevice().CanVibrate());
+    const bool canVibrate = Engine::Instance().GetDevice().CanVibrate();
+    GetToggle().SetInteractable(canVibrate);
+    // The caption fades with its switch, so that the whole row reads as one that cannot act.
+    if (Node* caption = GetNode().Find("OptionVibration/Caption"))
+        caption->SetOpacity(canVibrate ? 1.0f : 0.5f);
 }
 
 void VibrationOption::ChangeEnableVibration(bool value) {
