@@ -337,6 +337,12 @@ TEST_F(MenuTest, TheRecordsShowTheRunningStageFirstAndPageWithinTheList) {
     ASSERT_GE(rows.size(), 2u);
     EXPECT_NE(rows[0]->GetParts().revenueText->numberText().Text().find("900"), std::string::npos);
     EXPECT_NE(rows[1]->GetParts().revenueText->numberText().Text().find("500"), std::string::npos);
+    // A facility's resources read in the run page's gain and loss colours, never in plain defaults that vanish on
+    // the cards.
+    for (const FacilityRecordElementView* row : rows) {
+        EXPECT_EQ(row->GetParts().resourcesView->m_positiveColor, Palette::Get(PaletteEntry::Green));
+        EXPECT_EQ(row->GetParts().resourcesView->m_negativeColor, Palette::Get(PaletteEntry::Red));
+    }
 
     // Quick taps on previous: the second lands while the first page is still building.
     Tap(k_stagePrev);

@@ -178,6 +178,8 @@ FacilityRecordElementView& BuildFacilityRow(Node& list) {
     auto& enhanceNumber = AddNumber(enhance, false);
     enhanceNumber.SetPrefix("+");
     ResourceRecordView& resources = AddResources(line, "Resources", k_resourcesWidth);
+    // A facility's net: what it made reads green, what it spent red, as on the run's page.
+    resources.ShowAs(ResourceFlow::Gained);
     return row.Add<FacilityRecordElementView>(FacilityRecordElementView::Parts{
         .facilityIcon = &icon,
         .facilityNameText = &name,
