@@ -59,6 +59,34 @@ TEST_F(BrokenValueTest, AWorkerWhoseSpeedCannotBeWorkedOutWalksOnAtTheBaseSpeed)
     EXPECT_THAT(times, Each(1.0f)) << "the base speed, without the boots";
 }
 
+// What a worker's arrival sets off (a facility's or an item's listener that reads a value) cannot end its walk: the
+// publication contains each listener.
+TEST_F(BrokenValueTest, AWorkerWhoseArrivalSetsOffABrokenValueWalksOn) {
+    master.Game.DefaultCharacterCount = 1;
+    StartRun();
+    Recorded moves(logic->OnUpdateCharacter());
+    SubscriptionBag listeners;
+    for (LandTile* tile : Context().Tiles)
+        tile->OnCharacterIn()
+            .Subscribe([this](CharacterBase*) {
+                if (*isBroken)
+                    throw AbilityFault("Trap", "unknown name");
+            })
+            .AddTo(listeners);
+    Break(true);
+    {
+        const LogCapture log;
+        StepSeconds(5.5f);
+        EXPECT_THAT(log.Errors(), Not(IsEmpty()));
+        EXPECT_THAT(log.Errors(), Each(HasSubstr("Ability Trap: unknown name")));
+    }
+    int steps = 0;
+    for (const auto& move : moves)
+        steps += move.UpdateType == CharacterUpdateType::MoveStart ||
+                 move.UpdateType == CharacterUpdateType::MoveStart_StageFirst;
+    EXPECT_GE(steps, 5);
+}
+
 TEST_F(BrokenValueTest, TheStageClockOpensItsDrawAndEndsTheStageAroundABrokenValue) {
     DefineFacilities("F", 3);
     DefineAbility("Bonus", AbilityType{}, AbilityEffectType::WorkRewordUp, AbilityTargetType::SelfFacility, {"5"});
