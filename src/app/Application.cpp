@@ -61,6 +61,9 @@ Application::Application(const ApplicationOptions& options)
 }
 
 Application::~Application() {
+    // A quit is a way out like any other: what the options window still holds back is saved first.
+    if (auto* options = OptionMenu::TryInstance())
+        options->SavePending();
     // Scenes use the services to their last moment, so they go first.
     m_services->life.End();
     m_engine->Scenes().AddScene("", [](Node&) {});

@@ -66,6 +66,14 @@ TEST_F(WindowTest, EachOptionIsKeptWhenTheGameEndsWithTheWindowOpen) {
          [&] { return !App::UserData::Instance()->UseCustomNumberTextRp.Value(); }},
         {"a volume", [&] { GetEngine().Tap(Find("OptionSEVolume").GetInChildren<Slider>()->GetNode()); },
          [&] { return std::abs(Find("OptionSEVolume").GetInChildren<Slider>()->Value() - 0.5f) < 0.01f; }},
+        // A drag's last step, with no frame left for its turn to save.
+        {"a volume's last step",
+         [&] {
+             Find("OptionBGMVolume").GetInChildren<Slider>()->SetValue(0.2f);
+             GetEngine().Step();
+             Find("OptionBGMVolume").GetInChildren<Slider>()->SetValue(0.3f);
+         },
+         [&] { return std::abs(Find("OptionBGMVolume").GetInChildren<Slider>()->Value() - 0.3f) < 0.01f; }},
     };
     for (const auto& [what, change, isKept] : cases) {
         life.Spawn(OptionMenu::Instance()->OpenTask());

@@ -39,6 +39,11 @@ void OptionMenu::Update() {
     UserData::Instance()->SaveUserData();
 }
 
+void OptionMenu::SavePending() {
+    if (std::exchange(m_isSliderChanged, false))
+        UserData::Instance()->SaveUserData();
+}
+
 Task<> OptionMenu::OpenTask(bool isInGame) {
     if (IsOpen())
         return {};

@@ -20,6 +20,9 @@ public:
     void Save(SaveWriter& writer) override;
     void Load(const SaveReader& reader) override;
 
+    /// Saves a volume still waiting for its turn. The game calls it as it ends, while the saves still stand.
+    void SavePending();
+
 protected:
     void OnAttach() override;
     void Awake() override;
