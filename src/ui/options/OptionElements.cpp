@@ -148,6 +148,8 @@ void WindowModeOption::OnChangeWindowSetting() {
 
 void WindowModeOption::Apply() {
     SetWindowSetting(m_windowResolution, m_isFullScreen);
+    // A window that leaves the full screen learns its frame only then, and the sizes that fit with it may be fewer.
+    BuildResolutionList();
     ShowModeInEffect();
 }
 
